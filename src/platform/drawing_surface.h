@@ -1,0 +1,108 @@
+// An abstract surface that diagrams and input sketches are drawn on, in world
+// (drawing) coordinates.
+//
+// set_scale(left, top, width, height) maps the device's drawable area onto
+// the world rectangle whose top-left corner is (left, top): x grows by
+// `width` across the surface and y by `height` down it, so a negative height
+// puts y up.  Pen widths are in device pixels; text sizes in points.
+//
+// Implementations: RecordingSurface (below, for tests) and the Qt surface of
+// the user interface, which paints on widgets, images and printers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kov {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The standard 16-colour palette: 0 black, 1 dark blue, 2 dark green, 3 dark
+// cyan, 4 dark red, 5 dark magenta, 6 brown, 7 light grey, 8 dark grey, 9 blue,
+// 10 green, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white.
+Rgb palette_colour(int index);
+
+struct FontSpec {
+  std::string name = "宋体";
+  double size_points = 9.0;
+  bool bold = false;
+};
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  virtual void set_scale(double left, double top, double width, double height) = 0;
+  virtual void clear() = 0;
+
+  virtual void set_pen_width(int device_pixels) = 0;
+  virtual void set_colour(Rgb colour) = 0;
+  void set_palette_colour(int index) { set_colour(palette_colour(index)); }
+  virtual void set_font(const FontSpec& font) = 0;
+
+  virtual void line(double x1, double y1, double x2, double y2) = 0;
+  // Outlined box with corners (x1, y1) and (x2, y2).
+  virtual void box(double x1, double y1, double x2, double y2) = 0;
+  // Box filled with `fill` and outlined in the current colour.
+  virtual void filled_box(double x1, double y1, double x2, double y2, Rgb fill) = 0;
+  // Circle of radius r (world units along x) about (cx, cy).
+  virtual void circle(double cx, double cy, double r) = 0;
+  // Arc of the circle above, counter-clockwise from angle `start` to `end`
+  // (radians, 0 along +x, measured the way y points up).
+  virtual void arc(double cx, double cy, double r, double start, double end) = 0;
+  // Text whose top-left corner is at (x, y).
+  virtual void text(double x, double y, std::string_view utf8) = 0;
+
+  // Extent of a text in the current font, in world units (both positive).
+  virtual double text_width(std::string_view utf8) const = 0;
+  virtual double text_height(std::string_view utf8) const = 0;
+};
+
+// Records every call, for tests of what a diagram draws.
+class RecordingSurface : public DrawingSurface {
+ public:
+  struct Call {
+    std::string op;             // "scale", "clear", "pen", "colour", "font",
+                                // "line", "box", "fill", "circle", "arc", "text"
+    std::vector<double> args;   // numbers in the order of the call
+    std::string text;           // text of "text" and font name of "font"
+    Rgb colour;                 // current colour at the time of the call
+    int pen_width = 1;          // current pen width at the time of the call
+  };
+
+  void set_scale(double left, double top, double width, double height) override;
+  void clear() override;
+  void set_pen_width(int device_pixels) override;
+  void set_colour(Rgb colour) override;
+  void set_font(const FontSpec& font) override;
+  void line(double x1, double y1, double x2, double y2) override;
+  void box(double x1, double y1, double x2, double y2) override;
+  void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
+  void circle(double cx, double cy, double r) override;
+  void arc(double cx, double cy, double r, double start, double end) override;
+  void text(double x, double y, std::string_view utf8) override;
+  // Texts are measured as 0.6 × size × characters wide and 1 × size high,
+  // in points scaled by the world units per point given here.
+  double text_width(std::string_view utf8) const override;
+  double text_height(std::string_view utf8) const override;
+  void set_world_units_per_point(double u) { units_per_point_ = u; }
+
+  const std::vector<Call>& calls() const { return calls_; }
+  std::vector<Call> calls_of(std::string_view op) const;
+  std::vector<std::string> texts() const;
+
+ private:
+  void record(std::string op, std::vector<double> args, std::string text = {});
+  std::vector<Call> calls_;
+  Rgb colour_;
+  int pen_width_ = 1;
+  FontSpec font_;
+  double units_per_point_ = 1.0;
+};
+
+}  // namespace kov

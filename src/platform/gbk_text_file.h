@@ -1,0 +1,106 @@
+// Sequential text files in the Simplified-Chinese code page (GBK), with CR LF
+// line ends on every platform.  Texts inside the program are UTF-8; they are
+// converted on the way out and on the way in.
+//
+// Every open, write and close is checked; a failure comes back to the caller
+// as a FileStatus, never as silence or an exception.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kov {
+
+// UTF-8 -> GBK.  A character GBK cannot hold is written as "?"; `lossy` (when
+// given) is set to true if that happened.
+std::string utf8_to_gbk(std::string_view utf8, bool* lossy = nullptr);
+// GBK -> UTF-8.  A byte sequence that is not GBK becomes U+FFFD.
+std::string gbk_to_utf8(std::string_view gbk);
+// True when the bytes are valid UTF-8 (plain ASCII included).
+bool is_valid_utf8(std::string_view bytes);
+
+enum class FileStep { None, Open, Write, Close, Read };
+
+struct FileStatus {
+  FileStep failed_at = FileStep::None;
+  std::string detail;  // the system's reason, for diagnostics
+  bool ok() const { return failed_at == FileStep::None; }
+  explicit operator bool() const { return ok(); }
+};
+
+// One field of a comma-separated record: a string (written in double quotes)
+// or a number (written bare, point as decimal separator).
+struct RecordField {
+  enum class Kind { Text, Number } kind;
+  std::string value;  // UTF-8 text, or the number's text
+  static RecordField text(std::string_view s) { return {Kind::Text, std::string(s)}; }
+  static RecordField number(double v);
+  static RecordField number(float v);
+  static RecordField number(int v);
+};
+
+class GbkTextWriter {
+ public:
+  enum class Mode { Create, Append };
+
+  GbkTextWriter() = default;
+  GbkTextWriter(const GbkTextWriter&) = delete;
+  GbkTextWriter& operator=(const GbkTextWriter&) = delete;
+  ~GbkTextWriter();
+
+  FileStatus open(const std::string& path, Mode mode);
+  // Writes the text followed by CR LF.  A "\n" inside the text (with or
+  // without its "\r") is written as CR LF too.
+  FileStatus print_line(std::string_view utf8 = {});
+  // Writes the text as it stands, line ends converted as above.
+  FileStatus print(std::string_view utf8);
+  // Writes the fields separated by commas, then CR LF.
+  FileStatus write_record(const std::vector<RecordField>& fields);
+  FileStatus close();
+
+  bool is_open() const { return file_ != nullptr; }
+  // True once a character could not be held by GBK and was written as "?".
+  bool had_unmappable_character() const { return lossy_; }
+
+ private:
+  FileStatus write_bytes(std::string_view bytes);
+  std::FILE* file_ = nullptr;
+  bool lossy_ = false;
+};
+
+class GbkTextReader {
+ public:
+  GbkTextReader() = default;
+  GbkTextReader(const GbkTextReader&) = delete;
+  GbkTextReader& operator=(const GbkTextReader&) = delete;
+  ~GbkTextReader();
+
+  FileStatus open(const std::string& path);
+  bool at_end() const;
+  // The next whole line, without its line end (CR LF, LF or CR); empty
+  // optional at the end of the file.
+  std::optional<std::string> read_line();
+  // The next comma-separated field: a quoted string without its quotes, or
+  // the bare text of a number with its blanks removed.  A line end separates
+  // fields like a comma.  Empty optional at the end of the file.
+  std::optional<std::string> read_field();
+  // read_field() read as a number (its leading number; 0 for a text).
+  std::optional<double> read_number();
+  FileStatus close();
+
+ private:
+  int peek() const;
+  int get();
+  std::string data_;  // whole file, converted to UTF-8
+  std::size_t pos_ = 0;
+  bool open_ = false;
+};
+
+// Reads a whole file's bytes; empty optional when it cannot be read.
+std::optional<std::string> read_file_bytes(const std::string& path);
+
+}  // namespace kov

@@ -1,0 +1,131 @@
+#include "platform/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace kov {
+namespace {
+
+struct PatternShape {
+  int min_int_digits = 0;  // count of '0' before the point
+  int decimals = 0;        // count of digit places after the point
+};
+
+PatternShape parse_pattern(std::string_view pattern) {
+  PatternShape shape;
+  bool after_point = false;
+  for (char c : pattern) {
+    if (c == '.') {
+      after_point = true;
+    } else if (c == '0' || c == '#') {
+      if (after_point) {
+        ++shape.decimals;
+      } else if (c == '0') {
+        ++shape.min_int_digits;
+      }
+    }
+  }
+  return shape;
+}
+
+// Decimal digits of |value| rounded to 15 significant digits, then rounded
+// half away from zero to `decimals` places.  Returns the digit string of the
+// scaled integer (value * 10^decimals), without leading zeros ("" for 0).
+std::string rounded_scaled_digits(double magnitude, int decimals) {
+  if (magnitude == 0.0) return "";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+  // buf = "d.dddddddddddddde[+-]XX"
+  std::string digits;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  }
+  const int exponent = std::atoi(p + 1);
+  // The value is 0.D * 10^(exponent + 1); keep exponent + 1 + decimals digits.
+  const int keep = exponent + 1 + decimals;
+  if (keep < 0) return "";
+  std::string kept;
+  bool round_up = false;
+  if (keep >= static_cast<int>(digits.size())) {
+    kept = digits + std::string(keep - digits.size(), '0');
+  } else {
+    kept = digits.substr(0, keep);
+    round_up = digits[keep] >= '5';
+  }
+  if (round_up) {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') {
+      kept[i] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept.insert(kept.begin(), '1');
+    }
+  }
+  const auto first = kept.find_first_not_of('0');
+  if (first == std::string::npos) return "";
+  return kept.substr(first);
+}
+
+template <typename T>
+std::string shortest(T value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+  std::array<char, 64> buf{};
+  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  (void)ec;
+  return std::string(buf.data(), end);
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+  const PatternShape shape = parse_pattern(pattern);
+  std::string scaled = rounded_scaled_digits(std::fabs(value), shape.decimals);
+  const bool negative = value < 0 && !scaled.empty();
+
+  // Split the scaled digits into whole and fractional parts.
+  if (static_cast<int>(scaled.size()) < shape.decimals) {
+    scaled.insert(0, shape.decimals - scaled.size(), '0');
+  }
+  std::string whole = scaled.substr(0, scaled.size() - shape.decimals);
+  const std::string fraction = scaled.substr(scaled.size() - shape.decimals);
+  if (static_cast<int>(whole.size()) < shape.min_int_digits) {
+    whole.insert(0, shape.min_int_digits - whole.size(), '0');
+  }
+
+  std::string out;
+  if (negative) out.push_back('-');
+  out += whole;
+  if (shape.decimals > 0) {
+    out.push_back('.');
+    out += fraction;
+  }
+  return out;
+}
+
+std::string whole_number_bare(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+  const double whole = std::trunc(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", whole == 0.0 ? 0.0 : whole);
+  return buf;
+}
+
+std::string whole_number_text(double value) {
+  std::string bare = whole_number_bare(value);
+  if (!bare.empty() && bare[0] == '-') return bare;
+  return " " + bare;
+}
+
+std::string shortest_number_text(float value) { return shortest(value); }
+std::string shortest_number_text(double value) { return shortest(value); }
+
+}  // namespace kov

@@ -1,0 +1,36 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kov::test {
+
+// A fresh empty folder under the system's temporary folder, removed when the
+// object goes out of scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Whole contents of a file as bytes ("" when it cannot be read).
+std::string read_bytes(const std::string& path);
+// Writes bytes to a file, replacing it.
+void write_bytes(const std::string& path, const std::string& bytes);
+
+// Splits a text at CR LF (the last, empty piece after a final CR LF dropped).
+std::vector<std::string> split_crlf(const std::string& text);
+
+// Bytes as "C1 BA 0D 0A" for readable failure messages.
+std::string hex(const std::string& bytes);
+
+}  // namespace kov::test
