@@ -11,7 +11,11 @@
 # CONFIGURE_DEPENDS lets a new file join its library on the next build
 # without touching this file.
 function(kov_collect_sources calc_var ui_var)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS
+  set(depends CONFIGURE_DEPENDS)
+  if(CMAKE_SCRIPT_MODE_FILE)
+    set(depends "")
+  endif()
+  file(GLOB_RECURSE all ${depends}
        RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   set(calc "")
