@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/concrete_strength.h"
+
+namespace kov {
+namespace {
+
+struct ConcreteCase {
+  float grade;
+  float fc, ftk, fcm, ft, Ec;
+};
+
+// Table rows of GBJ 10-89 and, for the half grades, the mean of the two
+// neighbouring rows worked by hand.
+TEST(ConcreteStrength, TabulatedAndInterpolatedGrades) {
+  const ConcreteCase cases[] = {
+      {15, 7.5f, 1.2f, 8.5f, 0.9f, 2.2e7f},
+      {30, 15.0f, 2.0f, 16.5f, 1.5f, 3.0e7f},
+      {60, 26.5f, 2.95f, 29.0f, 2.2f, 3.6e7f},
+      {32.5f, 16.25f, 2.125f, 17.75f, 1.575f, 3.075e7f},  // halfway C30-C35
+      {12.5f, 6.25f, 1.05f, 7.0f, 0.775f, 1.975e7f},      // halfway C10-C15
+      {45, 21.5f, 2.6f, 23.5f, 1.9f, 3.35e7f},
+  };
+  for (const auto& c : cases) {
+    const ConcreteValues v = Concrete_Strength(c.grade);
+    EXPECT_FLOAT_EQ(v.fc, c.fc) << "C" << c.grade;
+    EXPECT_FLOAT_EQ(v.ftk, c.ftk) << "C" << c.grade;
+    EXPECT_FLOAT_EQ(v.fcm, c.fcm) << "C" << c.grade;
+    EXPECT_FLOAT_EQ(v.ft, c.ft) << "C" << c.grade;
+    EXPECT_FLOAT_EQ(v.Ec, c.Ec) << "C" << c.grade;
+  }
+}
+
+TEST(ConcreteStrength, GradesOutsideTheTableAreClampedToItsEnds) {
+  const ConcreteValues low = Concrete_Strength(5);
+  EXPECT_FLOAT_EQ(low.fc, 5.0f);  // C10 row
+  EXPECT_FLOAT_EQ(low.Ec, 1.75e7f);
+  const ConcreteValues high = Concrete_Strength(80);
+  EXPECT_FLOAT_EQ(high.fc, 26.5f);  // C60 row
+  EXPECT_FLOAT_EQ(high.ft, 2.2f);
+  const ConcreteValues c10 = Concrete_Strength(10);
+  EXPECT_FLOAT_EQ(c10.fcm, 5.5f);
+}
+
+TEST(ConcreteStrength, ListPositionGivesTheGradeNumber) {
+  EXPECT_EQ(concrete_grade_number(15, 0), 15.0f);
+  EXPECT_EQ(concrete_grade_number(15, 3), 30.0f);
+  EXPECT_EQ(concrete_grade_number(25, 7), 60.0f);
+}
+
+}  // namespace
+}  // namespace kov
