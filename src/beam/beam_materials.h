@@ -1,0 +1,40 @@
+// Material values as each beam design routine sets them for itself.
+//
+// Every routine starts again from the inputs: the concrete grade through
+// Concrete_Strength, fy and fyv from their lists.  Under a civil-air-defence
+// load combination a routine raises the strengths it uses, once:
+//   steel (fy or fyv):  x 1.5 when the value is at most 210 N/mm^2,
+//                       otherwise x 1.35;
+//   fcm:                x 1.5 (bending design);
+//   fc:                 x 1.5 x 0.85 (shear and torsion design).
+// The values are single precision (N/mm^2), as compared and printed.
+#pragma once
+
+#include "app/concrete_strength.h"
+#include "beam/beam_input.h"
+
+namespace kov::beam {
+
+// Concrete values of the input's grade, without any factor.
+inline ConcreteValues concrete_of(const BeamInput& in) { return Concrete_Strength(grade_number(in)); }
+
+// A steel strength raised for the civil-air-defence combination.
+inline float civil_defence_steel(float f) {
+  return static_cast<float>(static_cast<double>(f) * (f <= 210.0f ? 1.5 : 1.35));
+}
+
+// fcm raised for the civil-air-defence combination (bending).
+inline float civil_defence_fcm(float fcm) { return static_cast<float>(static_cast<double>(fcm) * 1.5); }
+
+// fc raised for the civil-air-defence combination (shear and torsion).
+inline float civil_defence_fc(float fc) { return static_cast<float>(static_cast<double>(fc) * 1.5 * 0.85); }
+
+// Elastic modulus of the longitudinal bars (N/mm^2): 210000 for plain bars
+// (first grade, "210"), 200000 for the deformed grades.
+inline double steel_modulus(const BeamInput& in) { return in.fy_position == 0 ? 210000.0 : 200000.0; }
+
+// Bounds every bisection search of the beam routines: none of them needs more
+// than about 40 passes for inputs the window accepts.
+inline constexpr int kMaxSearchPasses = 200;
+
+}  // namespace kov::beam
