@@ -1,6 +1,26 @@
+// KOV: design of reinforced-concrete structural members.
 #include <QApplication>
+#include <QDir>
+
+#include "app/structure_form.h"
+#include "ui/app_context.h"
+#include "ui/fonts.h"
+#include "ui/printer_access.h"
+#include "ui/process_launcher.h"
+#include "ui/prompt_service.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  QApplication application(argc, argv);
+  kov::ui::register_font_substitutes();
+  QApplication::setFont(kov::ui::kaiti_font(10.5));
+
+  kov::ui::QtPromptService prompts;
+  kov::ui::SystemPrinterAccess printers;
+  kov::ui::SystemProcessLauncher launcher;
+  kov::ui::AppContext app(prompts, printers, launcher);
+  app.set_editor_program(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kov-edit")));
+
+  kov::structure_form main_window(app);
+  main_window.show();
+  return application.exec();
 }

@@ -1,8 +1,14 @@
+// Entry point of the window tests: one application object, headless, with
+// the program's font substitutes registered.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "ui/fonts.h"
+
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  kov::ui::register_font_substitutes();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,46 @@
+// Everything a window of the program reaches outside itself: the prompt
+// service, the shared file dialog CommonDialog1, the printer, the result
+// viewer, the process launcher and the values shared for the whole run.
+// The main window owns one; every designer window receives it.
+#pragma once
+
+#include <QString>
+
+#include "app/shared_values.h"
+#include "ui/common_dialog.h"
+#include "ui/display_form.h"
+
+namespace kov::ui {
+
+class PromptService;
+class PrinterAccess;
+class ProcessLauncher;
+
+class AppContext {
+ public:
+  AppContext(PromptService& prompts, PrinterAccess& printers, ProcessLauncher& launcher);
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  PromptService& prompts() { return prompts_; }
+  CommonDialog& CommonDialog1() { return dialog_; }
+  PrinterAccess& printers() { return printers_; }
+  ProcessLauncher& launcher() { return launcher_; }
+  ViewerHost& viewer() { return viewer_; }
+  SharedValues& shared() { return shared_; }
+
+  // The text editor that File > Edit starts.
+  QString editor_program() const { return editor_program_; }
+  void set_editor_program(const QString& program) { editor_program_ = program; }
+
+ private:
+  PromptService& prompts_;
+  PrinterAccess& printers_;
+  ProcessLauncher& launcher_;
+  CommonDialog dialog_;
+  ViewerHost viewer_;
+  SharedValues shared_;
+  QString editor_program_;
+};
+
+}  // namespace kov::ui

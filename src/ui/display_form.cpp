@@ -1,0 +1,120 @@
+#include "ui/display_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "ui/app_context.h"
+#include "ui/fonts.h"
+#include "ui/printer_access.h"
+#include "ui/twips.h"
+
+namespace kov::ui {
+
+display_form::display_form(AppContext& app) : app_(app) {
+  setWindowTitle(QStringLiteral("板的计算结果："));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  menu_bar_ = new QMenuBar(this);
+  layout->setMenuBar(menu_bar_);
+  mnu_option_ = menu_bar_->addMenu(QStringLiteral("选项[&O]"));
+  mnu_print_ = mnu_option_->addAction(QStringLiteral("打印[&P]"));
+  mnu_exit_ = mnu_option_->addAction(QStringLiteral("退出[&X]"));
+  connect(mnu_print_, &QAction::triggered, this, &display_form::mnu_print_Click);
+  connect(mnu_exit_, &QAction::triggered, this, &display_form::mnu_exit_Click);
+
+  client_ = new QWidget(this);
+  layout->addWidget(client_);
+  display_result_ = new QPlainTextEdit(client_);
+  display_result_->setReadOnly(true);
+  display_result_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  display_result_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  display_result_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  display_result_->setFont(kaiti_font(12));
+  QPalette pal = display_result_->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  display_result_->setPalette(pal);
+  apply_geometry();
+}
+
+void display_form::apply_geometry() {
+  const int menu_height = menu_bar_->sizeHint().height();
+  client_->setFixedSize(twips_to_px(width_), twips_to_px(height_));
+  display_result_->setGeometry(0, 0, twips_to_px(text_width_), twips_to_px(text_height_));
+  setFixedSize(twips_to_px(width_), twips_to_px(height_) + menu_height);
+  move(twips_to_px(left_), twips_to_px(top_));
+}
+
+void display_form::set_left(int twips) { left_ = twips; apply_geometry(); }
+void display_form::set_top(int twips) { top_ = twips; apply_geometry(); }
+void display_form::set_width(int twips) { width_ = twips; apply_geometry(); }
+void display_form::set_height(int twips) { height_ = twips; apply_geometry(); }
+void display_form::set_text_width(int twips) { text_width_ = twips; apply_geometry(); }
+void display_form::set_text_height(int twips) { text_height_ = twips; apply_geometry(); }
+void display_form::set_text(const QString& text) {
+  text_ = text;
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  display_result_->setPlainText(shown);
+}
+
+QString display_form::text() const { return text_; }
+
+void display_form::mnu_print_Click() {
+  PrinterAccess& printers = app_.printers();
+  // With no printer installed nothing is printed and nothing is asked.
+  if (printers.printer_count() <= 0) return;
+  CommonDialog& dialog = app_.CommonDialog1();
+  dialog.Flags = CommonDialog::PrintSetup;
+  QPrinter& printer = printers.printer();
+  if (!dialog.ShowPrinter(printer)) return;
+  printer.setPageOrientation(QPageLayout::Portrait);
+  // Any printer failure ends the command without a message.
+  print_text_pages(printer, text_, songti_font(14),
+                   QColor(0, 0, 255));
+}
+
+void display_form::mnu_exit_Click() { hide(); }
+
+void display_form::closeEvent(QCloseEvent* event) {
+  closed_by_close_box_ = true;
+  QDialog::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+ViewerHost::ViewerHost(AppContext& app) : app_(app) {}
+
+ViewerHost::~ViewerHost() { unload(); }
+
+display_form& ViewerHost::form() {
+  if (!form_) form_ = new display_form(app_);
+  return *form_;
+}
+
+void ViewerHost::unload() {
+  delete form_;
+  form_ = nullptr;
+}
+
+void ViewerHost::show(const ViewerPlacement& placement, const QString& text) {
+  display_form& f = form();
+  f.set_left(placement.left);
+  f.set_top(placement.top);
+  f.set_width(placement.width);
+  if (placement.height) f.set_height(*placement.height);
+  f.setWindowTitle(placement.caption);
+  f.set_text_width(placement.text_width);
+  if (placement.text_height) f.set_text_height(*placement.text_height);
+  f.set_text(text);
+  app_.prompts().show_modal(f);
+  if (form_ && form_->closed_by_close_box()) unload();
+}
+
+}  // namespace kov::ui

@@ -1,0 +1,169 @@
+#include "ui/prompt_service.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace kov::ui {
+namespace {
+
+struct FilterPair {
+  QString description;
+  QString pattern;
+};
+
+QList<FilterPair> filter_pairs(const QString& filter_list) {
+  const QStringList parts = filter_list.split(u'|');
+  QList<FilterPair> pairs;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
+    pairs.append({parts[i], parts[i + 1]});
+  }
+  return pairs;
+}
+
+QString toolkit_pattern(const QString& pattern) {
+  QStringList out;
+  for (QString p : pattern.split(u';', Qt::SkipEmptyParts)) {
+    p = p.trimmed();
+    out << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+  }
+  return out.join(u' ');
+}
+
+}  // namespace
+
+QStringList toolkit_filters(const QString& filter_list) {
+  QStringList filters;
+  for (const auto& pair : filter_pairs(filter_list)) {
+    // The toolkit reads the patterns from the last parentheses of a filter,
+    // so the description's own "(*.*)" is replaced by the real patterns.
+    QString description = pair.description.trimmed();
+    const int paren = description.lastIndexOf(u'(');
+    if (paren > 0) description = description.left(paren).trimmed();
+    filters << QStringLiteral("%1 (%2)").arg(description, toolkit_pattern(pair.pattern));
+  }
+  return filters;
+}
+
+QString single_extension_of_filter(const QString& filter_list, int index) {
+  const auto pairs = filter_pairs(filter_list);
+  if (index < 1 || index > pairs.size()) return {};
+  const QString pattern = pairs[index - 1].pattern.trimmed();
+  if (pattern.contains(u';') || !pattern.startsWith(QLatin1String("*."))) return {};
+  const QString ext = pattern.mid(2);
+  if (ext.isEmpty() || ext.contains(u'*') || ext.contains(u'?')) return {};
+  return ext;
+}
+
+QString with_default_extension(const QString& file_name, const QString& extension) {
+  if (extension.isEmpty() || file_name.isEmpty()) return file_name;
+  const QFileInfo info(file_name);
+  if (!info.suffix().isEmpty()) return file_name;
+  return file_name + u'.' + extension;
+}
+
+Answer QtPromptService::message(const QString& text, int style, const QString& title) {
+  QMessageBox box;
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (style & 0x70) {
+    case msg::Critical: box.setIcon(QMessageBox::Critical); break;
+    case msg::Question: box.setIcon(QMessageBox::Question); break;
+    case msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case msg::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  switch (style & 0x7) {
+    case msg::YesNoCancel: {
+      box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+      box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+      auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+      box.setEscapeButton(cancel);
+      break;
+    }
+    case msg::YesNo:
+      box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+      box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+      break;
+    case msg::OkCancel: {
+      box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+      box.setEscapeButton(cancel);
+      break;
+    }
+    default: {
+      auto* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      box.setEscapeButton(ok);
+      break;
+    }
+  }
+  box.exec();
+  auto* clicked = box.clickedButton();
+  switch (box.buttonRole(clicked)) {
+    case QMessageBox::YesRole: return Answer::Yes;
+    case QMessageBox::NoRole: return Answer::No;
+    case QMessageBox::RejectRole: return Answer::Cancel;
+    default: return Answer::Ok;
+  }
+}
+
+QString QtPromptService::input(const QString& prompt, const QString& title,
+                               const QString& default_text) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, default_text, &ok);
+  return ok ? text : QString();
+}
+
+FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setWindowTitle(request.title);
+  const QStringList filters = toolkit_filters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
+    dialog.selectNameFilter(filters[request.filter_index - 1]);
+  }
+  if (request.kind == FileDialogKind::SaveAs) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & 2) == 0);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  // A name typed without extension takes the single extension of the chosen
+  // filter ("*.out" -> ".out").
+  auto update_suffix = [&dialog, &request, filters](const QString& chosen) {
+    const int index = filters.indexOf(chosen) + 1;
+    dialog.setDefaultSuffix(single_extension_of_filter(request.filter, index));
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update_suffix);
+  update_suffix(dialog.selectedNameFilter());
+  if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
+
+  FileDialogResult result;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  result.cancelled = false;
+  result.file_name = dialog.selectedFiles().constFirst();
+  result.filter_index = filters.indexOf(dialog.selectedNameFilter()) + 1;
+  if (result.filter_index < 1) result.filter_index = request.filter_index;
+  return result;
+}
+
+bool QtPromptService::printer_setup(QPrinter& printer) {
+  QPrintDialog dialog(&printer);
+  dialog.setWindowTitle(QStringLiteral("打印设置"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPromptService::show_modal(QDialog& window) { window.exec(); }
+
+}  // namespace kov::ui

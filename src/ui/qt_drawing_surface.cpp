@@ -1,0 +1,108 @@
+#include "ui/qt_drawing_surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+namespace kov::ui {
+
+QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
+                                   const QColor& background)
+    : painter_(painter), area_(device_area), background_(background) {
+  set_scale(0, 0, device_area.width(), device_area.height());
+  apply_pen();
+}
+
+void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width == 0 ? 1 : width;
+  height_ = height == 0 ? 1 : height;
+}
+
+QPointF QtDrawingSurface::to_device(double x, double y) const {
+  return {area_.left() + (x - left_) / width_ * area_.width(),
+          area_.top() + (y - top_) / height_ * area_.height()};
+}
+
+void QtDrawingSurface::apply_pen() {
+  QPen pen(colour_);
+  pen.setWidth(pen_width_);
+  pen.setCosmetic(true);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void QtDrawingSurface::clear() { painter_.fillRect(area_, background_); }
+
+void QtDrawingSurface::set_pen_width(int device_pixels) {
+  pen_width_ = device_pixels < 1 ? 1 : device_pixels;
+  apply_pen();
+}
+
+void QtDrawingSurface::set_colour(Rgb colour) {
+  colour_ = QColor(colour.r, colour.g, colour.b);
+  apply_pen();
+}
+
+void QtDrawingSurface::set_font(const FontSpec& font) {
+  font_ = QFont(QString::fromStdString(font.name));
+  font_.setPointSizeF(font.size_points > 0 ? font.size_points : 1);
+  font_.setBold(font.bold);
+  painter_.setFont(font_);
+}
+
+void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
+  painter_.drawLine(to_device(x1, y1), to_device(x2, y2));
+}
+
+void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
+  painter_.drawRect(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+}
+
+void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
+  const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
+  painter_.fillRect(r, QColor(fill.r, fill.g, fill.b));
+  painter_.drawRect(r);
+}
+
+void QtDrawingSurface::circle(double cx, double cy, double r) {
+  // The radius is measured in world units along x.
+  const double rr = std::fabs(r / width_ * area_.width());
+  painter_.drawEllipse(to_device(cx, cy), rr, rr);
+}
+
+void QtDrawingSurface::arc(double cx, double cy, double r, double start, double end) {
+  const double rr = std::fabs(r / width_ * area_.width());
+  const QPointF c = to_device(cx, cy);
+  const QRectF rect(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr);
+  double span = end - start;
+  while (span < 0) span += 2 * std::numbers::pi;
+  const auto sixteenths = [](double radians) {
+    return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+  };
+  painter_.drawArc(rect, sixteenths(start), sixteenths(span));
+}
+
+void QtDrawingSurface::text(double x, double y, std::string_view utf8) {
+  const QFontMetricsF m(painter_.font(), painter_.device());
+  const QPointF p = to_device(x, y);
+  painter_.drawText(QPointF(p.x(), p.y() + m.ascent()),
+                    QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+}
+
+double QtDrawingSurface::text_width(std::string_view utf8) const {
+  const QFontMetricsF m(painter_.font(), painter_.device());
+  const double px =
+      m.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+  return std::fabs(px / area_.width() * width_);
+}
+
+double QtDrawingSurface::text_height(std::string_view) const {
+  const QFontMetricsF m(painter_.font(), painter_.device());
+  return std::fabs(m.height() / area_.height() * height_);
+}
+
+}  // namespace kov::ui

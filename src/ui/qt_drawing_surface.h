@@ -1,0 +1,50 @@
+// The drawing surface on a Qt paint device (a widget, an image or a printer).
+// World coordinates are mapped onto `device_area` by set_scale(); pens are
+// cosmetic (their width is in device pixels at any scale) and text stays
+// upright when y points up.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+
+#include "platform/drawing_surface.h"
+
+class QPainter;
+
+namespace kov::ui {
+
+class QtDrawingSurface : public DrawingSurface {
+ public:
+  // `background` is used by clear().
+  QtDrawingSurface(QPainter& painter, const QRectF& device_area,
+                   const QColor& background = Qt::white);
+
+  void set_scale(double left, double top, double width, double height) override;
+  void clear() override;
+  void set_pen_width(int device_pixels) override;
+  void set_colour(Rgb colour) override;
+  void set_font(const FontSpec& font) override;
+  void line(double x1, double y1, double x2, double y2) override;
+  void box(double x1, double y1, double x2, double y2) override;
+  void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
+  void circle(double cx, double cy, double r) override;
+  void arc(double cx, double cy, double r, double start, double end) override;
+  void text(double x, double y, std::string_view utf8) override;
+  double text_width(std::string_view utf8) const override;
+  double text_height(std::string_view utf8) const override;
+
+  QPointF to_device(double x, double y) const;
+
+ private:
+  void apply_pen();
+  QPainter& painter_;
+  QRectF area_;
+  QColor background_;
+  double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  int pen_width_ = 1;
+  QColor colour_ = Qt::black;
+  QFont font_;
+};
+
+}  // namespace kov::ui

@@ -1,0 +1,15 @@
+#include "support/ui_test_context.h"
+
+namespace kov::test {
+
+PdfPrinterAccess::PdfPrinterAccess(const std::string& pdf_path) : path_(pdf_path) {
+  printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setOutputFileName(QString::fromStdString(pdf_path));
+}
+
+UiTestContext::UiTestContext()
+    : printers(dir.file("printed.pdf")), app(prompts, printers, launcher) {
+  app.set_editor_program(QStringLiteral("/opt/kov/kov-edit"));
+}
+
+}  // namespace kov::test

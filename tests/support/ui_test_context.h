@@ -1,0 +1,57 @@
+// A complete, scripted surrounding for window tests: scripted prompts, a
+// printer that prints into a PDF file (or no printer at all), a launcher that
+// records what it would start, and the application context built on them.
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+#include "ui/app_context.h"
+#include "ui/printer_access.h"
+#include "ui/process_launcher.h"
+
+namespace kov::test {
+
+class PdfPrinterAccess : public ui::PrinterAccess {
+ public:
+  explicit PdfPrinterAccess(const std::string& pdf_path);
+  int printer_count() const override { return count_; }
+  QPrinter& printer() override { return printer_; }
+  void set_printer_count(int n) { count_ = n; }
+  std::string pdf_path() const { return path_; }
+
+ private:
+  std::string path_;
+  int count_ = 1;
+  QPrinter printer_;
+};
+
+class RecordingLauncher : public ui::ProcessLauncher {
+ public:
+  struct Start {
+    QString program;
+    QStringList arguments;
+  };
+  bool start_detached(const QString& program, const QStringList& arguments) override {
+    starts.push_back({program, arguments});
+    return succeed;
+  }
+  std::vector<Start> starts;
+  bool succeed = true;
+};
+
+struct UiTestContext {
+  UiTestContext();
+  TempDir dir;
+  ScriptedPrompts prompts;
+  PdfPrinterAccess printers;
+  RecordingLauncher launcher;
+  ui::AppContext app;
+};
+
+}  // namespace kov::test
