@@ -1,0 +1,119 @@
+#include "slab/slab_rect_analysis.h"
+
+#include <cmath>
+
+#include "app/concrete_strength.h"
+#include "platform/number_parse.h"
+#include "slab/slab_coefficients.h"
+#include "slab/slab_crack_width.h"
+#include "slab/slab_edge_codes.h"
+#include "slab/slab_plastic.h"
+#include "slab/slab_reinforcement.h"
+
+namespace kov::slab {
+
+namespace {
+
+constexpr double kMinSpan = 100.0;  // mm
+
+double shorter_span(const SlabState& s) { return s.Slab_Ly < s.Slab_Lx ? double{s.Slab_Ly} : s.Slab_Lx; }
+
+bool all_finite(const SlabPositions& p) {
+  for (float v : p.value) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double rect_reference_span(const SlabState& s) {
+  const auto entry = edge_code_entry(s.Bound_Code);
+  if (!entry) return shorter_span(s);
+  return reference_span_length(entry->span, s.Slab_Lx, s.Slab_Ly);
+}
+
+double rect_slab_prepare(const SlabInput& in, SlabState& s) {
+  s.Cal_State = Cal_None;
+  s.Slab_Result.clear();
+  s.numeric_failure = false;
+  const double r = kov::leading_number(in.slab_r);
+  s.Poisson_v = 0.1667f;
+  s.Slab_Lx = kov::leading_number(in.slab_length) * 1000.0;
+  if (s.Slab_Lx < kMinSpan) s.Slab_Lx = kMinSpan;
+  s.Slab_Ly = static_cast<float>(kov::leading_number(in.slab_width) * 1000.0);
+  if (s.Slab_Ly < kMinSpan) s.Slab_Ly = static_cast<float>(kMinSpan);
+  s.Slab_Thick = kov::leading_number(in.slab_h);
+  s.concrete = kov::Concrete_Strength(kov::concrete_grade_number(15, in.slab_fc));
+  s.Bound_Code = boundary_code(in);
+  return r;
+}
+
+void rect_strength_moments(const SlabInput& in, SlabState& s, double r) {
+  s.Load_q = kov::leading_number(in.slab_qs);
+  if (in.dan_su == 1) {
+    Pl_facter(in, s);
+    const double l = shorter_span(s);
+    for (int i = 1; i <= 6; ++i) {
+      s.M_q(i) = static_cast<float>(s.Load_q * s.Coef_Pl(i) * l * l / 1e6);
+    }
+    s.M_q(1) = static_cast<float>(r * s.M_q(1));
+    s.M_q(2) = static_cast<float>(r * s.M_q(2));
+    return;
+  }
+  rect_elastic_coefficients(s);
+  const double l = rect_reference_span(s);
+  for (int i = 1; i <= 6; ++i) {
+    s.M_q(i) = static_cast<float>(s.Load_q * s.Coef(i) * l * l / 1e6);
+  }
+  const double m1 = s.M_q(1);
+  const double m2 = s.M_q(2);
+  const double nu = s.Poisson_v;
+  s.M_q(1) = static_cast<float>(r * (m1 + nu * m2));
+  s.M_q(2) = static_cast<float>(r * (m2 + nu * m1));
+}
+
+void rect_crack_moments(const SlabInput& in, SlabState& s) {
+  s.Load_qk = static_cast<float>(kov::leading_number(in.slab_qk));
+  rect_elastic_coefficients(s);
+  const double l = rect_reference_span(s);
+  for (int i = 1; i <= 6; ++i) {
+    const float qk_coef = s.Load_qk * s.Coef(i);  // taken to single precision
+    s.M_qk(i) = static_cast<float>(qk_coef * l * l / 1e6);
+  }
+  const double m1 = s.M_qk(1);
+  const double m2 = s.M_qk(2);
+  const double nu = s.Poisson_v;
+  s.M_qk(1) = static_cast<float>(m1 + nu * m2);
+  s.M_qk(2) = static_cast<float>(m2 + nu * m1);
+}
+
+RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
+  const int code = boundary_code(in);
+  if (!is_covered_edge_code(code)) return RectSlabOutcome::CodeNotCovered;
+  if (in.dan_su == 1 && !has_no_free_edge(code)) return RectSlabOutcome::PlasticWithFreeEdge;
+
+  const double r = rect_slab_prepare(in, s);
+  if (runs_strength(in)) {
+    rect_strength_moments(in, s, r);
+    const bool plastic = in.dan_su == 1;
+    if (!all_finite(s.M_q) || !all_finite(plastic ? s.Coef_Pl : s.Coef)) {
+      s.numeric_failure = true;
+      return RectSlabOutcome::NumericFailure;
+    }
+    Slab_As(in, s);
+  }
+  if (runs_crack(in)) {
+    rect_crack_moments(in, s);
+    if (!all_finite(s.M_qk) || !all_finite(s.Coef)) {
+      s.numeric_failure = true;
+      return RectSlabOutcome::NumericFailure;
+    }
+    Slab_Crack(in, s);
+  }
+  // Rect_Result(in, s) builds Slab_Result here.
+  s.Cal_State = Cal_Calculated;
+  return RectSlabOutcome::Calculated;
+}
+
+}  // namespace kov::slab
