@@ -152,6 +152,20 @@ TEST(SlabRectAnalysis, PlasticMomentsUseTheShorterSpanAndNoPoissonCorrection) {
   EXPECT_NEAR(s.M_qk(3), 8 * s.Coef(3) * 16, 1e-5);  // qk = 8, l = 4 m (the shorter span)
 }
 
+TEST(SlabRectAnalysis, SinglePrecisionSpanDecidesTheAlphaStep) {
+  // 2.68 m by 4.02 m is a span ratio of exactly 1.5, so c = 1.2 and
+  // alpha = 1.2 / 2.25.  Slab_Ly is held in single precision (4020 exactly);
+  // in double precision 4.02 x 1000 / 2680 falls just below 1.5 and would
+  // take c = 1.1.
+  SlabInput in = rect("2.68", "4.02", 1, 1, 1, 1);
+  in.dan_su = 1;
+  SlabState s;
+  const double r = rect_slab_prepare(in, s);
+  EXPECT_EQ(s.Slab_Ly, 4020.0f);
+  rect_strength_moments(in, s, r);
+  EXPECT_NEAR(s.Coef_Pl(2) / s.Coef_Pl(1), 1.2 / 2.25, 1e-6);
+}
+
 TEST(SlabRectAnalysis, OnlyThePassesAskedForRun) {
   const float sentinel = 123.0f;
   auto prefilled = [&] {
