@@ -1,0 +1,74 @@
+// Triangular, sector and elliptical slabs under a uniform load: moment
+// coefficients from tables, moments per metre width, then the strength
+// design, the crack-width design and the report.
+//
+// Shapes and their dimensions (slab_length, slab_width, slab_angle):
+//   isosceles triangle  base Lx, height Ly (m); all three edges simply
+//                       supported (Triangle 0) or fixed (Triangle 1);
+//                       rho = Lx/Ly, reference length L = Lx
+//   sector              radius R (m), central angle theta (degrees); edges
+//                       simply supported (Shan_Bian 0) or fixed (1); L = R
+//   ellipse             axes a along X and b along Y (m), lambda = longer /
+//                       shorter (>= 1); L = the shorter axis
+//
+// Positions of the six-value arrays:
+//   triangle  1 mid-span X, 2 mid-span Y; fixed: 3 support along the two
+//             equal sides, 5 support along the base
+//   sector    1 radial, 2 tangential, 3 edge support (0 when simply supported)
+//   ellipse   1 mid-span X, 2 mid-span Y
+// All coefficients are positive magnitudes.
+//
+// Moments, kN*m per metre width (q in kN/m^2, L in mm):
+//   M(i) = Coef(i) q L^2 / 10^6, for the ellipse divided by 4 as well;
+//   strength: M_q(1) = r (m1 + nu m2), M_q(2) = r (m2 + nu m1);
+//   crack:    M_qk(1) = m1 + nu m2,     M_qk(2) = m2 + nu m1;
+//   nu = Poisson_v = 0.1667, r the mid-span magnifier, positions 3..6 as
+//   computed.  Computed in double precision, stored in single precision.
+//
+// Coefficient lookup (Fix truncates toward zero, no extrapolation):
+//   triangle  rho <= 0.5: entry 0; rho >= 2: entry 20; linear between the
+//             entries 0..10 (rho 0.50 .. 1.00 by 0.05) and 10..20 (1.0 .. 2.0
+//             by 0.1)
+//   ellipse   linear in lambda over 1.0 .. 1.5 by 0.1, then 1.5 .. 2, then
+//             2, 3, 4, 5; above 5 the weight 1 - e^(5 - lambda) moves the
+//             value from the lambda = 5 entry toward the long-ellipse limit
+//   sector    theta <= 45: proportional to theta / 45 of the 45-degree
+//             value; linear over 45, 60, 90, 180; above 180 all 0
+#pragma once
+
+#include "slab/slab_crack_width.h"
+#include "slab/slab_state.h"
+
+namespace kov::slab {
+
+enum class ShapeSlabOutcome {
+  Calculated,         // results and report in the state, Cal_State 1
+  CrackLimitNotMet,   // calculated and reported, but a section's crack search
+                      // found no area that meets the allowed width (only with
+                      // an allowed width the window does not offer)
+  LengthNotPositive,  // slab_length (triangle Lx, sector R, ellipse a) is not a
+                      // positive number: refused, the state is left untouched
+  WidthNotPositive,   // slab_width (triangle Ly, ellipse b): refused likewise
+  NumericFailure,     // a value came out not finite: numeric_failure set,
+                      // Cal_State 0, no report
+};
+
+// Refusal of a slab whose dimensions cannot be analysed: the length (every
+// shape) and the width (rectangle, triangle, ellipse) must be positive
+// finite numbers.  Calculated means the dimensions are accepted.
+ShapeSlabOutcome check_slab_dimensions(const SlabInput& in);
+
+// Coefficient routines: write Coef(1..6) (positions not used are 0).
+// Triangle and ellipse read Slab_Lx and Slab_Ly (mm); the sector reads
+// Shan_Bian and slab_angle.
+void El_facter_TriS(SlabState& s);
+void El_facter_TriF(SlabState& s);
+void El_facter_Ellipse(SlabState& s);
+void El_facter_Sector(const SlabInput& in, SlabState& s);
+
+// Drivers: the whole calculation of one slab of the shape described by `in`.
+ShapeSlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
+ShapeSlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
+ShapeSlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
+
+}  // namespace kov::slab
