@@ -223,6 +223,21 @@ std::optional<std::string> read_file_bytes(const std::string& path) {
   return ss.str();
 }
 
+FileStatus write_file_bytes(const std::string& path, std::string_view bytes) {
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return failure(FileStep::Open);
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const int write_errno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!written) {
+    errno = write_errno;
+    return failure(FileStep::Write);
+  }
+  if (!closed) return failure(FileStep::Close);
+  return {};
+}
+
 GbkTextReader::~GbkTextReader() = default;
 
 FileStatus GbkTextReader::open(const std::string& path) {

@@ -102,5 +102,7 @@ class GbkTextReader {
 
 // Reads a whole file's bytes; empty optional when it cannot be read.
 std::optional<std::string> read_file_bytes(const std::string& path);
+// Replaces a file by the given bytes; every step is checked.
+FileStatus write_file_bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace kov

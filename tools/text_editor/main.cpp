@@ -1,1 +1,19 @@
-int main() { return 0; }
+// kov-edit: opens the text file named by its one argument (result files,
+// data files) in a window of its own.
+#include <QApplication>
+
+#include "ui/fonts.h"
+#include "ui/prompt_service.h"
+#include "ui/text_editor_window.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  kov::ui::register_font_substitutes();
+  kov::ui::QtPromptService prompts;
+  kov::ui::TextEditorWindow window(prompts);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) window.open_file(args.at(1));
+  window.showMaximized();
+  window.activateWindow();
+  return application.exec();
+}

@@ -1,0 +1,123 @@
+#include "ui/text_editor_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "platform/gbk_text_file.h"
+#include "ui/fonts.h"
+#include "ui/prompt_service.h"
+
+namespace kov::ui {
+namespace {
+const QString kTitle = QStringLiteral("文本编辑");
+}
+
+TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts) {
+  editor_ = new QPlainTextEdit(this);
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSizeF(11);
+  editor_->setFont(font);
+  setCentralWidget(editor_);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("文件[&F]"));
+  QAction* save_action = file->addAction(QStringLiteral("保存[&S]"), this, [this] { save(); });
+  save_action->setShortcut(QKeySequence::Save);
+  file->addAction(QStringLiteral("另存为[&A]..."), this, [this] { save_as(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("退出[&X]"), this, [this] { close(); });
+  connect(editor_->document(), &QTextDocument::modificationChanged, this,
+          [this](bool) { update_title(); });
+  resize(900, 650);
+  update_title();
+}
+
+bool TextEditorWindow::open_file(const QString& path) {
+  path_ = path;
+  const auto bytes = read_file_bytes(path.toStdString());
+  if (!bytes) {
+    prompts_.message(QStringLiteral("无法读取文件：%1").arg(path), msg::Critical, kTitle);
+    format_ = DecodedText{};
+    editor_->clear();
+    editor_->document()->setModified(false);
+    update_title();
+    return false;
+  }
+  format_ = decode_text_file(*bytes);
+  editor_->setPlainText(QString::fromStdString(format_.text));
+  editor_->document()->setModified(false);
+  update_title();
+  return true;
+}
+
+bool TextEditorWindow::modified() const { return editor_->document()->isModified(); }
+
+bool TextEditorWindow::write_to(const QString& path) {
+  DecodedText out = format_;
+  out.text = editor_->toPlainText().toStdString();
+  bool lossy = false;
+  const std::string bytes = encode_text_file(out, &lossy);
+  if (lossy) {
+    const Answer go_on = prompts_.message(
+        QStringLiteral("有字符无法用GBK编码保存，将写成\"?\"。是否继续保存？"),
+        msg::YesNo + msg::Exclamation, kTitle);
+    if (go_on != Answer::Yes) return false;
+  }
+  const FileStatus status = write_file_bytes(path.toStdString(), bytes);
+  if (!status.ok()) {
+    prompts_.message(QStringLiteral("文件无法写入：%1").arg(path), msg::Critical, kTitle);
+    return false;
+  }
+  path_ = path;
+  editor_->document()->setModified(false);
+  update_title();
+  return true;
+}
+
+bool TextEditorWindow::save() {
+  if (path_.isEmpty()) return save_as();
+  return write_to(path_);
+}
+
+bool TextEditorWindow::save_as() {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::SaveAs;
+  request.title = QStringLiteral("另存为");
+  request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
+  request.filter_index = 1;
+  request.file_name = path_;
+  request.flags = 2;
+  const FileDialogResult chosen = prompts_.file_dialog(request);
+  if (chosen.cancelled) return false;
+  return write_to(chosen.file_name);
+}
+
+void TextEditorWindow::update_title() {
+  const QString name = path_.isEmpty() ? QStringLiteral("无标题") : QFileInfo(path_).fileName();
+  const QString encoding = format_.encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                   : QStringLiteral("GBK");
+  setWindowTitle(QStringLiteral("%1%2 [%3] - %4")
+                     .arg(modified() ? QStringLiteral("*") : QString(), name, encoding, kTitle));
+}
+
+void TextEditorWindow::closeEvent(QCloseEvent* event) {
+  if (!modified()) {
+    event->accept();
+    return;
+  }
+  const Answer answer = prompts_.message(QStringLiteral("文件已修改，是否保存？"),
+                                         msg::YesNoCancel + msg::Question, kTitle);
+  if (answer == Answer::Cancel || (answer == Answer::Yes && !save())) {
+    event->ignore();  // the text stays open when the save did not complete
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace kov::ui

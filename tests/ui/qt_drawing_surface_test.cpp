@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ui/qt_drawing_surface.h"
+
+namespace kov {
+namespace {
+
+TEST(QtDrawingSurface, MapsWorldCoordinatesWithYUp) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 200, 100));
+    // World: x 0..20 across, y from 10 at the top down to 0 (y up).
+    s.set_scale(0, 10, 20, -10);
+    s.set_palette_colour(12);
+    s.filled_box(0, 0, 10, 5, palette_colour(12));  // lower-left quarter
+    EXPECT_EQ(s.to_device(20, 0), QPointF(200, 100));
+    EXPECT_EQ(s.to_device(0, 10), QPointF(0, 0));
+    s.set_font(FontSpec{"宋体", 12, false});
+    EXPECT_GT(s.text_width("梁截面"), 0.0);
+    EXPECT_GT(s.text_height("梁"), 0.0);
+  }
+  EXPECT_EQ(image.pixelColor(50, 75), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(150, 25), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 25), QColor(255, 255, 255));
+}
+
+TEST(QtDrawingSurface, PenWidthIsInDevicePixelsAtAnyScale) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    s.set_scale(0, 0, 1000, 1000);  // 10 world units per pixel
+    s.set_pen_width(1);
+    s.set_palette_colour(0);
+    s.line(0, 500, 1000, 500);  // horizontal line at pixel row 50
+  }
+  EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 53), QColor(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace kov
