@@ -13,13 +13,13 @@ bool valid_position(std::int16_t position, const std::array<std::string_view, N>
   return position >= 0 && static_cast<std::size_t>(position) < N;
 }
 
-bool box_in_range(const std::string& text, BoxRange range) {
+// The box reads as a finite number of at least `lo` (or above it when
+// `strictly` is set).
+bool box_usable(const std::string& text, double lo, bool strictly = false) {
   if (!reads_as_number(text)) return false;
   const double v = box_value(text);
-  return std::isfinite(v) && v >= range.lo && v <= range.hi;
+  return std::isfinite(v) && (strictly ? v > lo : v >= lo);
 }
-
-bool force_usable(double v) { return std::isfinite(v) && std::fabs(v) <= kForceRange.hi; }
 
 }  // namespace
 
@@ -69,19 +69,19 @@ bool beam_input_is_usable(const BeamInput& in) {
       static_cast<std::size_t>(in.steel_d_position) >= steel_d_items(in.fy_position).size()) {
     return false;
   }
-  if (!force_usable(in.M) || !force_usable(in.Mk) || !force_usable(in.V) || !force_usable(in.T)) {
-    return false;
+  for (double v : {in.M, in.Mk, in.V, in.T}) {
+    if (!std::isfinite(v)) return false;
   }
-  if (!std::isfinite(in.cover) || in.cover < kCoverRange.lo || in.cover > kCoverRange.hi) return false;
-  if (!box_in_range(in.As1, kSteelAreaRange)) return false;
+  if (!std::isfinite(in.cover) || in.cover < 0) return false;
+  if (!box_usable(in.As1, 0)) return false;
   // Boxes used by the shape: the web (the diameter alone for a circle), the
   // compression flange of T and I sections, the tension flange of I sections.
-  if (!box_in_range(in.b[kWeb], kWidthRange)) return false;
+  if (!box_usable(in.b[kWeb], 0, true)) return false;
   if (in.shape == BeamShape::Circle) return true;
-  if (!box_in_range(in.h[kWeb], kHeightRange)) return false;
+  if (!box_usable(in.h[kWeb], 0, true)) return false;
   const int flanges = in.shape == BeamShape::ISection ? 2 : in.shape == BeamShape::TSection ? 1 : 0;
   for (int i = 1; i <= flanges; ++i) {
-    if (!box_in_range(in.b[i], kWidthRange) || !box_in_range(in.h[i], kHeightRange)) return false;
+    if (!box_usable(in.b[i], 0) || !box_usable(in.h[i], 0)) return false;
   }
   return true;
 }

@@ -110,21 +110,11 @@ double box_value(const std::string& text);
 inline double b_value(const BeamInput& in, int index) { return box_value(in.b[index]); }
 inline double h_value(const BeamInput& in, int index) { return box_value(in.h[index]); }
 
-// Ranges the window accepts for its typed boxes.
-struct BoxRange {
-  double lo;
-  double hi;
-};
-inline constexpr BoxRange kWidthRange{100, 2000};      // b, d, bf, bf1 (mm)
-inline constexpr BoxRange kHeightRange{100, 5000};     // h, hf, hf1 (mm)
-inline constexpr BoxRange kSteelAreaRange{0, 1.0e6};   // As1 (mm^2)
-inline constexpr BoxRange kForceRange{0, 1.0e6};       // M, Mk (kN*m), V (kN), T (kN*m)
-inline constexpr BoxRange kCoverRange{20, 100};        // c (mm)
-
 // True when every list position is valid, every number is finite and every
-// box the chosen shape uses reads as a number inside the window's range.
-// The window lets no other input through; the calculation refuses one that
-// is not usable as a data error instead of computing with it.
+// box the chosen shape uses reads as a number that is not negative (the web
+// width and height, or the diameter, above zero).  The window lets nothing
+// else through; the calculation refuses an input that is not usable as a
+// data error instead of computing with it.
 bool beam_input_is_usable(const BeamInput& in);
 
 }  // namespace kov::beam
