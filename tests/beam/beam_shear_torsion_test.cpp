@@ -82,6 +82,18 @@ TEST(BeamVT, ShearAloneUnderEachDesignRule) {
   }
 }
 
+TEST(BeamVT, SeismicReductionAppliesToTheStirrupFormulaOnly) {
+  // 250 x 500, V 127.3, T 0, grade one: h0 = 463, b h0 = 115750.
+  // The stress check takes the full V: 127300 / 115750 = 1.0998 > 0.7 x 1.5
+  // (0.85 V would give 0.935, below it, and no stirrups).
+  // Av = 150 (0.85 x 127300 - 0.056 x 1.0 x 15 x 115750) / (1.25 x 210 x 463)
+  //    = 150 (108205 - 97230) / 121537.5 = 13.545.
+  BeamInput in = loads(127.3, 0);
+  in.seismic_grade = 1;
+  BeamSection s = rectangle(250, 500);
+  EXPECT_NEAR(Beam_VT(in, s).values.Av, 13.545, 0.001);
+}
+
 TEST(BeamVT, NoLoadNeedsDetailingOnly) {
   BeamSection s = rectangle(250, 500);
   const ShearTorsionValues v = Beam_VT(loads(0, 0), s).values;
