@@ -130,6 +130,15 @@ double raised(double h0) { return h0 < kMinEffectiveDepth ? kMinEffectiveDepth :
 
 }  // namespace
 
+CrackSearchResult search_crack_area(const CrackDesignInput& in, double Mk, double h0, double d) {
+  const float fy = static_cast<float>(in.fy);
+  const double c = std::max(static_cast<float>(in.cover_mm), kMinCover);
+  const Section s{in.w_limit, fy, c, in.thickness_mm, fy > 300.0f ? 0.7 : 1.0,
+                  in.ftk, std::fabs(Mk), h0, d};
+  const SearchOutcome found = search(s);
+  return {found.kept.A, found.kept.sigma, found.kept.w, found.end};
+}
+
 bool CrackDesignResult::limit_not_met() const {
   return std::any_of(search_end.begin(), search_end.end(),
                      [](CrackSearchEnd e) { return e == CrackSearchEnd::LimitNotMet; });

@@ -74,6 +74,19 @@ inline constexpr int kMaxWidenings = 12;
 // Designs the six sections.  Pure: no shared state is touched.
 CrackDesignResult design_crack_reinforcement(const CrackDesignInput& in);
 
+// One bounded search for a single section: the area (mm^2 per metre, single
+// precision), its steel stress (before any cap) and crack width, for the
+// moment Mk (kN*m per metre, sign ignored), effective depth h0 and bar
+// diameter d (mm), with the allowed width, fy, cover (raised to 20) and
+// thickness of `in`.
+struct CrackSearchResult {
+  float As = 0;
+  float sigma = 0;
+  double w = 0;
+  CrackSearchEnd end = CrackSearchEnd::NotDesigned;
+};
+CrackSearchResult search_crack_area(const CrackDesignInput& in, double Mk, double h0, double d);
+
 // The slab engine's crack-width design: reads the allowed width, steel
 // strength, cover and thickness boxes of `in` (the steel strength afresh, so
 // no civil-defence factor reaches it), the moments M_qk and the concrete value

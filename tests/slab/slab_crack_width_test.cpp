@@ -120,6 +120,15 @@ TEST(SlabCrack, DiameterChangesAndSecondSearch) {
   EXPECT_DOUBLE_EQ(out.h0[2], 121);
   EXPECT_NEAR(out.As_w[2], 1781.6, 0.15);
   expect_reported_areas_meet_limit(in, out);
+
+  // The first searches, with 12 mm bars at depth 150 - 20 - 6 = 124, that
+  // selected the new diameters.
+  const auto first1 = search_crack_area(in, 30, 124, 12);
+  EXPECT_NEAR(first1.As, 1067.9, 0.15);
+  EXPECT_EQ(first1.end, CrackSearchEnd::WithinBand);
+  const auto first3 = search_crack_area(in, -45, 124, 12);
+  EXPECT_NEAR(first3.As, 1509.9, 0.15);
+  EXPECT_NEAR(first3.w, 0.2, 0.005);
 }
 
 TEST(SlabCrack, TwelveMillimetreRowBelow215) {

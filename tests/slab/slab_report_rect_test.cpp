@@ -420,6 +420,14 @@ TEST(RectReport, CrackOnlyAndRatioAndAlpha) {
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], kCrackTitle);
 
+  // The mark and the thickness are printed exactly as typed.
+  in.slab_code = " B-1 (东)";
+  in.slab_h = "120.0";
+  Rect_Result(in, s);
+  lines = kov::test::split_crlf(s.Slab_Result);
+  EXPECT_EQ(lines[3], "  板的编号： B-1 (东)");
+  EXPECT_EQ(lines[4], "  Lx = 3.00 m, Ly = 3.00 m , h = 120.0mm,   Lx/Ly = 1.00");
+
   struct Case {
     const char* lx;
     const char* ly;
