@@ -4,7 +4,9 @@
 // The main window owns one; every designer window receives it.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <functional>
 
 #include "app/shared_values.h"
 #include "ui/common_dialog.h"
@@ -29,6 +31,11 @@ class AppContext {
   ViewerHost& viewer() { return viewer_; }
   SharedValues& shared() { return shared_; }
 
+  // Today's date, for the result-file headers (the system date unless a
+  // test sets another source).
+  QDate today() const { return today_(); }
+  void set_today(std::function<QDate()> today) { today_ = std::move(today); }
+
   // The text editor that File > Edit starts.
   QString editor_program() const { return editor_program_; }
   void set_editor_program(const QString& program) { editor_program_ = program; }
@@ -41,6 +48,7 @@ class AppContext {
   ViewerHost viewer_;
   SharedValues shared_;
   QString editor_program_;
+  std::function<QDate()> today_ = [] { return QDate::currentDate(); };
 };
 
 }  // namespace kov::ui

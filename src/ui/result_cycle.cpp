@@ -1,0 +1,69 @@
+#include "ui/result_cycle.h"
+
+#include "ui/app_context.h"
+#include "ui/prompt_service.h"
+
+namespace kov::ui {
+
+ResultCycle::ResultCycle(AppContext& app, ResultCycleSettings settings, std::int16_t& state,
+                         std::function<QString()> report_text,
+                         std::function<void()> save_routine, std::function<void()> on_left)
+    : app_(app),
+      settings_(std::move(settings)),
+      state_(state),
+      report_text_(std::move(report_text)),
+      save_routine_(std::move(save_routine)),
+      on_left_(std::move(on_left)) {}
+
+void ResultCycle::Show_Result() {
+  if (settings_.display_needs_result && state_ == 0) {
+    app_.prompts().message(settings_.display_needs_result->text, msg::OkOnly,
+                           settings_.display_needs_result->title);
+    return;
+  }
+  app_.viewer().show(settings_.viewer, report_text_());
+}
+
+void ResultCycle::save_clicked() {
+  if (state_ == 2) return;
+  save_routine_();
+}
+
+bool ResultCycle::ask_to_leave(const PromptText& prompt) {
+  const Answer answer =
+      app_.prompts().message(prompt.text, msg::Question + msg::YesNoCancel, prompt.title);
+  switch (answer) {
+    case Answer::Yes:
+      save_routine_();
+      // A save that did not complete keeps the window open with its results.
+      return state_ == 2;
+    case Answer::No:
+      state_ = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ResultCycle::confirm_return() {
+  if (state_ == 1 && !ask_to_leave(settings_.return_prompt)) return false;
+  // The question has been answered: the closing that follows asks nothing more.
+  leaving_confirmed_ = true;
+  return true;
+}
+
+bool ResultCycle::confirm_close() {
+  const bool already_confirmed = leaving_confirmed_;
+  leaving_confirmed_ = false;
+  if (!already_confirmed && state_ == 1 && !ask_to_leave(settings_.close_prompt)) return false;
+  closing_steps();
+  return true;
+}
+
+void ResultCycle::closing_steps() {
+  app_.viewer().unload();
+  state_ = 0;
+  if (on_left_) on_left_();
+}
+
+}  // namespace kov::ui

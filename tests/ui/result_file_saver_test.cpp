@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/gbk_text_file.h"
+#include "support/ui_test_context.h"
+#include "ui/result_file_saver.h"
+
+namespace kov {
+namespace {
+
+using test::ScriptedPrompts;
+using test::UiTestContext;
+
+const char* const kUnits =
+    "          单位规定：长度：mm; 弯矩：kN.m; 剪力（轴力）：kN; 面积：mm^2)";
+
+ui::ResultFileFamily beam_family() {
+  ui::ResultFileFamily f;
+  f.dialog_title = QStringLiteral("保存梁截面计算结果");
+  f.filter_index = 3;
+  f.flags = 2050;
+  f.header.banner_title = "-------梁截面计算结果------";
+  f.header.banner_close_column = 63;
+  f.header.units_lines = {kUnits};
+  f.message_title = QStringLiteral("梁截面设计");
+  return f;
+}
+
+// The header of a save on Saturday 12 December 2026, counted out by hand:
+// every Chinese character is one column.
+std::string expected_beam_header() {
+  const std::string b10(10, ' ');
+  std::string h;
+  h += "\r\n\r\n";
+  h += b10 + std::string(60, '*') + "\r\n";
+  // '*' at 11, 18 blanks (12..29), the 20-character banner (30..49),
+  // 13 blanks (50..62), '*' at 63.
+  h += b10 + "*" + std::string(18, ' ') + "-------梁截面计算结果------" + std::string(13, ' ') + "*\r\n";
+  // label at 20..24, 40 blanks (25..64), "* " at 65.
+  h += b10 + "*" + std::string(8, ' ') + "工程名称：" + std::string(40, ' ') + "* \r\n";
+  // label at 20..23, 42 blanks (24..65), '*' at 66.
+  h += b10 + "*" + std::string(8, ' ') + "设计人：" + std::string(42, ' ') + "*\r\n";
+  // "* " at 11..12, 7 blanks, the 25-character date at 20..44, 25 blanks, "* " at 70.
+  h += b10 + "* " + std::string(7, ' ') + "Saturday,December,12,2026" + std::string(25, ' ') + "* \r\n";
+  h += b10 + std::string(60, '*') + "\r\n";
+  h += "\r\n";
+  h += std::string(kUnits) + "\r\n";
+  h += "\r\n";
+  return h;
+}
+
+struct SaverTest : ::testing::Test {
+  UiTestContext t;
+  ui::ResultFileSaver saver{t.app, beam_family()};
+  std::int16_t state = 1;
+  void SetUp() override { t.app.set_today([] { return QDate(2026, 12, 12); }); }
+  QString path(const char* name) { return QString::fromStdString(t.dir.file(name)); }
+};
+
+TEST_F(SaverTest, FirstSaveAsksForTheFileAndWritesHeaderAndReport) {
+  t.prompts.choose_file(path("beam.out"));
+  ASSERT_TRUE(saver.save(state, "梁编号：1Lx\r\n  As= 1164 mm^2"));
+  EXPECT_EQ(state, 2);
+  EXPECT_EQ(saver.Save_File, path("beam.out"));
+  const auto dialogs = t.prompts.records_of(ScriptedPrompts::Kind::File);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].request.kind, ui::FileDialogKind::SaveAs);
+  EXPECT_EQ(dialogs[0].request.title, QStringLiteral("保存梁截面计算结果"));
+  EXPECT_EQ(dialogs[0].request.filter,
+            QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|"));
+  EXPECT_EQ(dialogs[0].request.filter_index, 3);
+  EXPECT_EQ(dialogs[0].request.file_name, QString());
+  EXPECT_EQ(dialogs[0].request.flags, 2050);
+  EXPECT_EQ(test::read_bytes(t.dir.file("beam.out")),
+            utf8_to_gbk(expected_beam_header() + "梁编号：1Lx\r\n  As= 1164 mm^2\r\n"));
+}
+
+TEST_F(SaverTest, LaterSavesOfTheVisitAppendWithoutDialogOrHeader) {
+  t.prompts.choose_file(path("beam.out"));
+  ASSERT_TRUE(saver.save(state, "first"));
+  state = 1;  // a new calculation
+  ASSERT_TRUE(saver.save(state, "second"));
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
+  EXPECT_EQ(test::read_bytes(t.dir.file("beam.out")),
+            utf8_to_gbk(expected_beam_header() + "first\r\nsecond\r\n"));
+}
+
+TEST_F(SaverTest, StateZeroAsksForACalculationAndStateTwoDoesNothing) {
+  state = 0;
+  t.prompts.answer_message(ui::Answer::Ok);
+  EXPECT_FALSE(saver.save(state, "r"));
+  ASSERT_EQ(t.prompts.records().size(), 1u);
+  EXPECT_EQ(t.prompts.records()[0].text, QStringLiteral("请先计算，然后再存盘！"));
+  EXPECT_EQ(t.prompts.records()[0].title, QStringLiteral("梁截面设计"));
+  EXPECT_EQ(t.prompts.records()[0].style, 0);
+  state = 2;
+  EXPECT_TRUE(saver.save(state, "r"));
+  EXPECT_EQ(t.prompts.records().size(), 1u);
+}
+
+TEST_F(SaverTest, CancelledDialogWritesNothingAndKeepsTheResultUnsaved) {
+  t.prompts.cancel_file();
+  EXPECT_FALSE(saver.save(state, "r"));
+  EXPECT_EQ(state, 1);
+  EXPECT_TRUE(saver.Save_File.isEmpty());
+  EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
+}
+
+TEST_F(SaverTest, FileThatCannotBeOpenedIsReportedAndTheDialogComesAgain) {
+  test::write_bytes(t.dir.file("plain"), "x");
+  t.prompts.choose_file(path("plain") + "/beam.out")
+      .answer_message(ui::Answer::Ok)
+      .choose_file(path("good.out"));
+  ASSERT_TRUE(saver.save(state, "r"));
+  const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+  EXPECT_EQ(messages[0].title, QStringLiteral("梁截面设计"));
+  EXPECT_EQ(messages[0].style, 16);
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 2u);
+  EXPECT_EQ(saver.Save_File, path("good.out"));
+  EXPECT_EQ(state, 2);
+}
+
+TEST_F(SaverTest, FileThatBecameUnusableIsReportedAtALaterSave) {
+  t.prompts.choose_file(path("beam.out"));
+  ASSERT_TRUE(saver.save(state, "first"));
+  std::filesystem::remove(t.dir.file("beam.out"));
+  std::filesystem::create_directory(t.dir.file("beam.out"));  // cannot be appended to
+  state = 1;
+  t.prompts.answer_message(ui::Answer::Ok).cancel_file();
+  EXPECT_FALSE(saver.save(state, "second"));
+  EXPECT_EQ(state, 1);
+  EXPECT_TRUE(saver.Save_File.isEmpty());
+}
+
+}  // namespace
+}  // namespace kov
