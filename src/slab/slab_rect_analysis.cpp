@@ -9,6 +9,7 @@
 #include "slab/slab_edge_codes.h"
 #include "slab/slab_plastic.h"
 #include "slab/slab_reinforcement.h"
+#include "slab/slab_report.h"
 
 namespace kov::slab {
 
@@ -111,7 +112,7 @@ RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
     }
     Slab_Crack(in, s);
   }
-  // Rect_Result(in, s) builds Slab_Result here.
+  Rect_Result(in, s);
   s.Cal_State = Cal_Calculated;
   return RectSlabOutcome::Calculated;
 }

@@ -201,6 +201,19 @@ TEST(SlabRectAnalysis, OnlyThePassesAskedForRun) {
   EXPECT_EQ(s.Cal_State, Cal_Calculated);
 }
 
+TEST(SlabRectAnalysis, WholeCalculationDesignsAndReports) {
+  // Square slab 4 m fixed all round, q = 10: support moment 10 x 0.0511 x 16 = 8.176.
+  SlabInput in = rect("4", "4", 2, 2, 2, 2);
+  in.Qiang_lie = Design_Both;
+  SlabState s;
+  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  EXPECT_NEAR(s.M_q(3), 8.176, 2e-6);
+  EXPECT_GT(s.As_q(3), 0.0f);
+  EXPECT_GT(s.As_w(3), 0.0f);
+  EXPECT_EQ(s.Cal_State, Cal_Calculated);
+  EXPECT_NE(s.Slab_Result.find("四边固端板弹性计算结果"), std::string::npos);
+}
+
 TEST(SlabRectAnalysis, CrackPassUsesTheStrengthPassCoefficientsForEveryCode) {
   for (int code = 0; code <= 80; ++code) {
     if (!is_covered_edge_code(code)) continue;
