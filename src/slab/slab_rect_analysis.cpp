@@ -1,5 +1,7 @@
 #include "slab/slab_rect_analysis.h"
 
+#include "slab/slab_shapes.h"
+
 #include <cmath>
 
 #include "app/concrete_strength.h"
@@ -93,6 +95,11 @@ RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
   const int code = boundary_code(in);
   if (!is_covered_edge_code(code)) return RectSlabOutcome::CodeNotCovered;
   if (in.dan_su == 1 && !has_no_free_edge(code)) return RectSlabOutcome::PlasticWithFreeEdge;
+  switch (check_slab_dimensions(in)) {
+    case ShapeSlabOutcome::LengthNotPositive: return RectSlabOutcome::LengthNotPositive;
+    case ShapeSlabOutcome::WidthNotPositive: return RectSlabOutcome::WidthNotPositive;
+    default: break;
+  }
 
   const double r = rect_slab_prepare(in, s);
   if (runs_strength(in)) {
@@ -103,18 +110,27 @@ RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
       return RectSlabOutcome::NumericFailure;
     }
     Slab_As(in, s);
+    if (!all_finite(s.As_q)) {
+      s.numeric_failure = true;
+      return RectSlabOutcome::NumericFailure;
+    }
   }
+  bool limit_not_met = false;
   if (runs_crack(in)) {
     rect_crack_moments(in, s);
     if (!all_finite(s.M_qk) || !all_finite(s.Coef)) {
       s.numeric_failure = true;
       return RectSlabOutcome::NumericFailure;
     }
-    Slab_Crack(in, s);
+    limit_not_met = Slab_Crack(in, s).limit_not_met();
+    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) {
+      s.numeric_failure = true;
+      return RectSlabOutcome::NumericFailure;
+    }
   }
   Rect_Result(in, s);
   s.Cal_State = Cal_Calculated;
-  return RectSlabOutcome::Calculated;
+  return limit_not_met ? RectSlabOutcome::CrackLimitNotMet : RectSlabOutcome::Calculated;
 }
 
 }  // namespace kov::slab

@@ -31,11 +31,16 @@ enum class RectSlabOutcome {
   Calculated,           // results and report are in the state, Cal_State 1
   CodeNotCovered,       // one of the 28 edge combinations that are not computed
   PlasticWithFreeEdge,  // the plastic method asked for a slab with a free edge
-  NumericFailure,       // a moment or coefficient came out not finite
+  LengthNotPositive,    // slab_length is not a positive number: refused
+  WidthNotPositive,     // slab_width is not a positive number: refused
+  NumericFailure,       // a moment, coefficient, area or stress came out not finite
+  CrackLimitNotMet,     // calculated and reported, but a section's crack search
+                        // found no area that meets the allowed width
 };
 
 // The whole calculation.  A refused slab (code not covered, plastic method
-// with a free edge) leaves the state untouched.  On a numeric failure the
+// with a free edge, a span that is not a positive number) leaves the state
+// untouched.  On a numeric failure the
 // state's numeric_failure is set, Cal_State stays 0 and no design or report
 // is made.
 RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);

@@ -237,6 +237,11 @@ TEST(SlabRectAnalysis, RefusedSlabsLeaveTheStateAlone) {
   SlabInput plastic_free = rect("3", "5", 2, 2, 2, 0);  // code 78 has a free edge
   plastic_free.dan_su = 1;
   EXPECT_EQ(Rect_Slab(plastic_free, s), RectSlabOutcome::PlasticWithFreeEdge);
+  // Spans that are not positive numbers would divide by zero in the side
+  // ratio of the report.
+  EXPECT_EQ(Rect_Slab(rect("0", "5", 1, 1, 1, 1), s), RectSlabOutcome::LengthNotPositive);
+  EXPECT_EQ(Rect_Slab(rect("3", "-2", 1, 1, 1, 1), s), RectSlabOutcome::WidthNotPositive);
+  EXPECT_EQ(Rect_Slab(rect("3", "abc", 1, 1, 1, 1), s), RectSlabOutcome::WidthNotPositive);
   EXPECT_EQ(s.Cal_State, Cal_Saved);
   EXPECT_EQ(s.Slab_Result, "previous report");
 }
@@ -258,9 +263,32 @@ TEST(SlabRectAnalysis, NumericFailureIsReportedNotCalculated) {
   EXPECT_EQ(Rect_Slab(zero, s), RectSlabOutcome::NumericFailure);
   EXPECT_TRUE(s.numeric_failure);
 
+  // A steel strength of 0 gives infinite areas: reported, never printed.
+  SlabInput no_steel = rect("3", "5", 1, 1, 1, 1);
+  no_steel.slab_fy = "0";
+  EXPECT_EQ(Rect_Slab(no_steel, s), RectSlabOutcome::NumericFailure);
+  no_steel.Qiang_lie = Design_Crack;
+  EXPECT_EQ(Rect_Slab(no_steel, s), RectSlabOutcome::NumericFailure);
+  EXPECT_TRUE(s.Slab_Result.empty());
+
   // The next sound slab clears the flag.
   EXPECT_EQ(Rect_Slab(rect("3", "5", 1, 1, 1, 1), s), RectSlabOutcome::Calculated);
   EXPECT_FALSE(s.numeric_failure);
+}
+
+}  // namespace
+}  // namespace kov::slab
+
+namespace kov::slab {
+namespace {
+
+TEST(SlabRectAnalysis, UnmetCrackLimitIsReportedToTheCaller) {
+  SlabState s;
+  SlabInput in = rect("3", "5", 1, 1, 1, 1);
+  in.Qiang_lie = Design_Crack;
+  in.slab_wmax = "-0.1";  // no area can bring the width below zero
+  EXPECT_EQ(Rect_Slab(in, s), RectSlabOutcome::CrackLimitNotMet);
+  EXPECT_FALSE(s.Slab_Result.empty());  // the report still stands
 }
 
 }  // namespace
