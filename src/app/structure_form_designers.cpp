@@ -1,5 +1,7 @@
 #include "app/structure_form_designers.h"
 
+#include "beam/beam_form.h"
+
 namespace kov {
 
 DesignerTable program_designers() {
@@ -9,7 +11,10 @@ DesignerTable program_designers() {
       {"slab_form", nullptr},           // 0 常用板设计
       {"colum_form", nullptr},          // 1 柱截面设计
       {"zhuang_form", nullptr},         // 2 抗拔桩裂缝验算
-      {"beam_form", nullptr},           // 3 普通梁截面设计
+      {"beam_form",                     // 3 普通梁截面设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<beam::beam_form>(app);
+       }},
       {"YuYingLi_Beam_form", nullptr},  // 4 预应力梁设计
       {"Continue_Beam_form", nullptr},  // 5 连续梁设计
       {"Wall_form", nullptr},           // 6 地下室外墙设计
