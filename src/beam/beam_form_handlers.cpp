@@ -2,6 +2,7 @@
 // result cycle.
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +178,21 @@ void beam_form::closeEvent(QCloseEvent* event) {
   closing_ = true;
   QDialog::closeEvent(event);  // hides the window and ends its modal loop
   closing_ = false;
+}
+
+void beam_form::keyPressEvent(QKeyEvent* event) {
+  // Enter on a command button that has the focus presses it.  No button is
+  // the window's default, so Enter anywhere else presses none.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier) {
+    for (QPushButton* b : {command_cal_, display_, command_save_, command_return_}) {
+      if (b->hasFocus()) {
+        b->click();
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void beam_form::reject() {

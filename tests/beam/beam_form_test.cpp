@@ -812,8 +812,12 @@ TEST_F(BeamWindow, SavedResultClosesByTheCloseBoxWithoutAQuestion) {
   EXPECT_TRUE(form->Save_File().isEmpty());
 }
 
-TEST_F(BeamWindow, EscapeDoesNotLeaveTheWindow) {
-  form->command_cal()->click();
+TEST_F(BeamWindow, EnterPressesOnlyTheFocusedButtonAndEscapeDoesNotLeave) {
+  QTest::keyClick(form->Text1(), Qt::Key_Return);  // no default button
+  EXPECT_EQ(form->Result_State(), 0);
+  form->command_cal()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->command_cal(), Qt::Key_Return);
+  EXPECT_EQ(form->Result_State(), 1);
   QTest::keyClick(form->Text1(), Qt::Key_Escape);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->Result_State(), 1);
