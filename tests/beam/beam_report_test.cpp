@@ -18,11 +18,7 @@ void expect_lines(const std::string& report, const std::vector<std::string>& exp
   ASSERT_GE(report.size(), 4u);
   EXPECT_EQ(report.substr(0, 2), "\r\n");
   EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
-  const std::vector<std::string> lines = split_crlf(report);
-  for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  kov::test::expect_report_lines(report, expected);
 }
 
 TEST(BeamReport, DefaultWindow) {

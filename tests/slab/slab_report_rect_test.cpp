@@ -11,19 +11,8 @@
 namespace kov::slab {
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-void expect_lines(const std::string& report, const std::vector<std::string>& expected) {
-  ASSERT_GE(report.size(), 2u);
-  EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
-  const std::vector<std::string> lines = kov::test::split_crlf(report);
-  for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
-    const std::string got = i < lines.size() ? lines[i] : "<missing>";
-    const std::string want = i < expected.size() ? expected[i] : "<none>";
-    EXPECT_EQ(got, want) << "line " << i + 1;
-  }
-  for (const auto& l : lines) EXPECT_EQ(l.find('\n'), std::string::npos);
-}
+const auto sp = kov::test::blanks;
+const auto expect_lines = kov::test::expect_report_lines;
 
 const std::string kStrengthTitle = sp(7) + "------- 强 度 计 算 ------";
 const std::string kCrackTitle = sp(13) + "------- 裂 缝 验 算  ------";

@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "slab/slab_shapes.h"
+#include "slab/slab_test_inputs.h"
 #include "support/test_support.h"
 
 namespace kov::slab {
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-void expect_lines(const std::string& report, const std::vector<std::string>& expected) {
-  ASSERT_GE(report.size(), 2u);
-  EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
-  const std::vector<std::string> lines = kov::test::split_crlf(report);
-  for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
-    const std::string got = i < lines.size() ? lines[i] : "<missing>";
-    const std::string want = i < expected.size() ? expected[i] : "<none>";
-    EXPECT_EQ(got, want) << "line " << i + 1;
-  }
-  for (const auto& l : lines) EXPECT_EQ(l.find('\n'), std::string::npos);
-}
+const auto sp = kov::test::blanks;
+const auto expect_lines = kov::test::expect_report_lines;
 
 const std::string kStrengthTitle = sp(13) + "------- 强 度 计 算 ------";
 const std::string kCrackTitle = sp(13) + "------- 裂 缝 验 算  ------";
@@ -32,24 +22,7 @@ const std::string kSectorHead = " 位    置：   弯矩系数：  弯   矩:";
 const std::string kStrengthTail = "    钢筋面积:";
 const std::string kCrackTail = "   钢筋应力:   钢筋面积：  钢筋直径：";
 
-SlabInput fixed_triangle() {
-  SlabInput in;
-  in.slab_code = "T1";
-  in.Slab_Shape = Shape_Triangle;
-  in.Triangle = 1;
-  in.slab_length = "3.0";
-  in.slab_width = "3.0";
-  in.slab_h = "100";
-  in.slab_c = "15";
-  in.slab_fy = "210";
-  in.slab_fc = 1;
-  in.slab_qs = "10";
-  in.slab_qk = "8";
-  in.slab_wmax = "0.2";
-  in.slab_r = "1.1";
-  in.Qiang_lie = Design_Both;
-  return in;
-}
+using test_inputs::fixed_triangle_3x3;
 
 TEST(TriangleReport, ThreeFixedEdgesBothSections) {
   // Lx = Ly = 3 m, rho = 1: Coef 0.0098, 0.0082, 0.0207 (sides, 3), 0.0196 (base, 5).
@@ -63,7 +36,7 @@ TEST(TriangleReport, ThreeFixedEdgesBothSections) {
   //   ftk 1.5, fy 210 (10 mm bars, nu = 1), cover raised to 20, h0 = 75 (inside 65),
   //   halving to w within 0.2 +- 0.005: As 60.71, 61.67, 113.62, 107.63 with
   //   stresses 202.98, 203.03, 201.03, 200.94 (all below fy, no cap).
-  const SlabInput in = fixed_triangle();
+  const SlabInput in = fixed_triangle_3x3();
   SlabState s;
   ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
   expect_lines(s.Slab_Result,
@@ -102,7 +75,7 @@ TEST(TriangleReport, ThreeFixedEdgesBothSections) {
 }
 
 TEST(TriangleReport, SectionsByCalculationType) {
-  SlabInput in = fixed_triangle();
+  SlabInput in = fixed_triangle_3x3();
   in.Triangle = 0;  // simply supported: rows of positions 1 and 2 only
   in.slab_length = "3";
   in.slab_width = "2";
@@ -242,7 +215,7 @@ TEST(EllipseReport, RatioLabel) {
 
 TEST(ShapeReports, AreaTooSmallAndTruncatedIntegers) {
   // Integer texts truncate toward zero; 888888 is printed as it is.
-  SlabInput in = fixed_triangle();
+  SlabInput in = fixed_triangle_3x3();
   in.Qiang_lie = Design_Strength;
   SlabState s;
   s.Coef(1) = 0.0513f;

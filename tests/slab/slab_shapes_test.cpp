@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "slab/slab_test_inputs.h"
+
 #include <cmath>
 
 namespace kov::slab {
@@ -131,24 +133,7 @@ TEST(SectorCoefficients, SimplySupportedEdgeNeverCarriesAMoment) {
   }
 }
 
-SlabInput fixed_triangle_3x3() {
-  SlabInput in;
-  in.slab_code = "T1";
-  in.Slab_Shape = Shape_Triangle;
-  in.Triangle = 1;
-  in.slab_length = "3.0";
-  in.slab_width = "3.0";
-  in.slab_h = "100";
-  in.slab_c = "15";
-  in.slab_fy = "210";
-  in.slab_fc = 1;  // C20
-  in.slab_qs = "10";
-  in.slab_qk = "8";
-  in.slab_wmax = "0.2";
-  in.slab_r = "1.1";
-  in.Qiang_lie = Design_Both;
-  return in;
-}
+using test_inputs::fixed_triangle_3x3;
 
 TEST(TriangleSlab, MomentsWithPoissonCorrectionAndMagnifier) {
   // rho = 1, three fixed edges, q = 10, L = 3000: Coef x 10 x 9 gives

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -60,6 +62,18 @@ std::string hex(const std::string& bytes) {
     out += buf;
   }
   return out;
+}
+
+void expect_report_lines(const std::string& report, const std::vector<std::string>& expected) {
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+  const std::vector<std::string> lines = split_crlf(report);
+  for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
+    const std::string got = i < lines.size() ? lines[i] : "<missing>";
+    const std::string want = i < expected.size() ? expected[i] : "<none>";
+    EXPECT_EQ(got, want) << "line " << i + 1;
+  }
+  for (const auto& l : lines) EXPECT_EQ(l.find('\n'), std::string::npos);
 }
 
 }  // namespace kov::test

@@ -33,4 +33,12 @@ std::vector<std::string> split_crlf(const std::string& text);
 // Bytes as "C1 BA 0D 0A" for readable failure messages.
 std::string hex(const std::string& bytes);
 
+// n blanks.
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// Compares a report with CR LF line ends line by line with the expected
+// lines (without their line ends); the report's last line ends with CR LF
+// and no line holds a bare line feed.
+void expect_report_lines(const std::string& report, const std::vector<std::string>& expected);
+
 }  // namespace kov::test
