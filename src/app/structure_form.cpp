@@ -319,8 +319,7 @@ void structure_form::Timer1_Timer() {
 
 void structure_form::mnu_File_Edit_Click() {
   ui::CommonDialog& dialog = app_.CommonDialog1();
-  dialog.Filter = QStringLiteral("All Files (*.*)|*.*|") + QStringLiteral("Text Files (*.txt)|*.txt|") +
-                  QStringLiteral("Out Files (*.out)|*.out|");
+  dialog.Filter = QString::fromLatin1(ui::kFilterListA);
   dialog.DialogTitle = QStringLiteral("打开编辑文本文件");
   dialog.FilterIndex = 2;
   dialog.Flags = ui::CommonDialog::PathMustExist;

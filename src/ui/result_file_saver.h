@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/result_file_header.h"
+#include "ui/common_dialog.h"
 
 namespace kov::ui {
 
@@ -21,7 +22,7 @@ class AppContext;
 struct ResultFileFamily {
   QString dialog_title;
   QString default_name;               // offered in the name box at the first save
-  QString filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
+  QString filter = QString::fromLatin1(kFilterListA);
   std::optional<int> filter_index = 3;  // empty: keep the index the dialog holds
   int flags = 2050;                   // confirm overwrite + path must exist
   ResultFileHeader header;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/gbk_text_file.h"
+#include "ui/common_dialog.h"
 #include "ui/fonts.h"
 #include "ui/prompt_service.h"
 
@@ -89,7 +90,7 @@ bool TextEditorWindow::save_as() {
   FileDialogRequest request;
   request.kind = FileDialogKind::SaveAs;
   request.title = QStringLiteral("另存为");
-  request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
+  request.filter = QString::fromLatin1(kFilterListA);
   request.filter_index = 1;
   request.file_name = path_;
   request.flags = 2;
