@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 #include "platform/number_parse.h"
 
 namespace kov::beam {

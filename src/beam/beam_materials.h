@@ -10,7 +10,7 @@
 // The values are single precision (N/mm^2), as compared and printed.
 #pragma once
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 #include "beam/beam_input.h"
 
 namespace kov::beam {

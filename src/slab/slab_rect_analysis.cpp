@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 #include "platform/number_parse.h"
 #include "slab/slab_coefficients.h"
 #include "slab/slab_crack_width.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 #include "platform/number_parse.h"
 #include "slab/slab_report.h"
 #include "slab/slab_report_text.h"

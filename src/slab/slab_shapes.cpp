@@ -7,7 +7,7 @@
 
 #include <kov_tables.h>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 #include "platform/number_parse.h"
 #include "slab/slab_reinforcement.h"
 #include "slab/slab_report.h"

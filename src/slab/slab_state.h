@@ -34,7 +34,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 
 namespace kov::slab {
 

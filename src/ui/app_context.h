@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/shared_values.h"
+#include "design/shared_values.h"
 #include "ui/common_dialog.h"
 #include "ui/display_form.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/result_file_header.h"
+#include "design/result_file_header.h"
 #include "ui/common_dialog.h"
 
 namespace kov::ui {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 
 namespace kov {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/result_file_header.h"
+#include "design/result_file_header.h"
 
 #include "platform/tab_line.h"
 

@@ -1,4 +1,4 @@
-#include "app/concrete_strength.h"
+#include "design/concrete_strength.h"
 
 #include <algorithm>
 #include <cmath>
