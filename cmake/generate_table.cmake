@@ -1,4 +1,4 @@
-# cmake -DCSV=<file> -DNAME=<identifier> -DOUT=<file.cpp> -P generate_table.cmake
+# cmake -DCSV=<file> -DNAME=<identifier> -DSUBSYSTEM=<folder> -DOUT=<file.cpp> -P generate_table.cmake
 file(STRINGS ${CSV} lines)
 set(header "")
 set(values "")
@@ -35,13 +35,13 @@ foreach(h IN LISTS header)
   string(APPEND names "\"${h}\", ")
 endforeach()
 file(WRITE ${OUT} "// Generated from ${NAME}.csv. Do not edit.
-#include <kov_tables.h>
-namespace kov::tables {
+#include <kov_tables_${SUBSYSTEM}.h>
+namespace kov::tables::${SUBSYSTEM} {
 namespace {
 const char* const ${NAME}_columns[] = {${names}};
 const double ${NAME}_values[] = {
 ${values}};
 }  // namespace
 extern const Table ${NAME} = {\"${NAME}\", ${rows}, ${cols}, ${NAME}_columns, ${NAME}_values};
-}  // namespace kov::tables
+}  // namespace kov::tables::${SUBSYSTEM}
 ")

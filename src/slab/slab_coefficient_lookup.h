@@ -37,7 +37,7 @@
 
 #include <cstddef>
 
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 namespace kov::slab {
 

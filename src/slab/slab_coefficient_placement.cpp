@@ -23,7 +23,7 @@ int cell(const kov::tables::Table& table, std::size_t row, std::size_t column) {
 void place_by_code(SlabState& s, int routine, const kov::tables::Table& coefficients,
                    ColumnLookup lookup) {
   // Columns: code, routine, ratio, p1..p6.
-  const auto& placement = kov::tables::slab_coefficient_placement;
+  const auto& placement = kov::tables::slab::slab_coefficient_placement;
   s.Coef.clear();
   const std::size_t row = row_of_code(placement, s.Bound_Code);
   if (row == placement.rows || cell(placement, row, 1) != routine) return;
@@ -53,7 +53,7 @@ void place_by_spans(SlabState& s, const kov::tables::Table& coefficients,
 
 void clear_simply_supported_edges(SlabState& s) {
   // Columns: code, first, second.
-  const auto& cleared = kov::tables::slab_cleared_edge_positions;
+  const auto& cleared = kov::tables::slab::slab_cleared_edge_positions;
   const std::size_t row = row_of_code(cleared, s.Bound_Code);
   if (row == cleared.rows) return;
   s.Coef(cell(cleared, row, 1)) = 0.0f;
@@ -62,7 +62,7 @@ void clear_simply_supported_edges(SlabState& s) {
 
 void place_fixed_coefficients(SlabState& s) {
   // Columns: code, n1, d1, ..., n6, d6.
-  const auto& fixed = kov::tables::slab_fixed_coefficients;
+  const auto& fixed = kov::tables::slab::slab_fixed_coefficients;
   s.Coef.clear();
   const std::size_t row = row_of_code(fixed, s.Bound_Code);
   if (row == fixed.rows) return;

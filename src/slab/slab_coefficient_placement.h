@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 #include "slab/slab_state.h"
 

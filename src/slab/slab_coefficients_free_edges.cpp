@@ -1,5 +1,5 @@
 // Coefficient routines of slabs with one or more free edges.
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 #include "slab/slab_coefficient_lookup.h"
 #include "slab/slab_coefficient_placement.h"
@@ -11,22 +11,22 @@ namespace kov::slab {
 // length of the free edge, placed by code.
 
 void El_facter31(SlabState& s) {
-  place_by_code(s, 31, kov::tables::slab_one_free_three_simply_supported, lookup_free_edge);
+  place_by_code(s, 31, kov::tables::slab::slab_one_free_three_simply_supported, lookup_free_edge);
 }
 
 void El_facter32(SlabState& s) {
-  place_by_code(s, 32, kov::tables::slab_one_free_opposite_fixed, lookup_free_edge);
+  place_by_code(s, 32, kov::tables::slab::slab_one_free_opposite_fixed, lookup_free_edge);
 }
 
 void El_facter61(SlabState& s) {
   // The two fixed side edges share column C: codes 61 and 69 hold it in
   // position 3 alone, codes 23 and 47 in both 5 and 6.
-  place_by_code(s, 61, kov::tables::slab_one_free_opposite_simply_supported_sides_fixed,
+  place_by_code(s, 61, kov::tables::slab::slab_one_free_opposite_simply_supported_sides_fixed,
                 lookup_free_edge);
 }
 
 void El_facter62(SlabState& s) {
-  place_by_code(s, 62, kov::tables::slab_one_free_three_fixed, lookup_free_edge);
+  place_by_code(s, 62, kov::tables::slab::slab_one_free_three_fixed, lookup_free_edge);
 }
 
 // Two opposite free edges: the slab spans one way between the other two
@@ -64,7 +64,7 @@ void El_facter4(SlabState& s) {
   if (!(s.Bound_Code == 4 || s.Bound_Code == 12 || s.Bound_Code == 28 || s.Bound_Code == 36)) {
     return;
   }
-  place_by_spans(s, kov::tables::slab_two_adjacent_free_two_simply_supported,
+  place_by_spans(s, kov::tables::slab::slab_two_adjacent_free_two_simply_supported,
                  {1, 2, 3, 3, 4, 4}, {2, 1, 4, 4, 3, 3});
   clear_simply_supported_edges(s);
 }
@@ -72,7 +72,7 @@ void El_facter4(SlabState& s) {
 void El_facter0(SlabState& s) {
   // A/B centre short/long direction; C the two long free edges, D the two
   // short ones.  Equal spans take X as the short direction.
-  place_by_spans(s, kov::tables::slab_four_edges_free, {1, 2, 3, 3, 4, 4}, {2, 1, 4, 4, 3, 3});
+  place_by_spans(s, kov::tables::slab::slab_four_edges_free, {1, 2, 3, 3, 4, 4}, {2, 1, 4, 4, 3, 3});
 }
 
 void El_facter9(SlabState& s) {
@@ -85,7 +85,7 @@ void El_facter9(SlabState& s) {
   const bool upper_or_lower = code == 1 || code == 9;
   const double lambda =
       upper_or_lower ? s.Slab_Lx / double{s.Slab_Ly} : double{s.Slab_Ly} / s.Slab_Lx;
-  const auto& table = kov::tables::slab_three_free_one_simply_supported;
+  const auto& table = kov::tables::slab::slab_three_free_one_simply_supported;
   auto column = [&](std::size_t c) {
     return static_cast<float>(lookup_two_sided(table, c, lambda, kThreeFreeEdgeBlend));
   };

@@ -1,6 +1,6 @@
 #include "slab/slab_edge_codes.h"
 
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 namespace kov::slab {
 
@@ -16,8 +16,8 @@ std::optional<int> row_value(const kov::tables::Table& table, int code) {
 }  // namespace
 
 std::optional<EdgeCodeEntry> edge_code_entry(int code) {
-  const auto routine = row_value(kov::tables::slab_edge_code_routine, code);
-  const auto span = row_value(kov::tables::slab_edge_code_reference_span, code);
+  const auto routine = row_value(kov::tables::slab::slab_edge_code_routine, code);
+  const auto span = row_value(kov::tables::slab::slab_edge_code_reference_span, code);
   if (!routine || !span) return std::nullopt;
   return EdgeCodeEntry{*routine, static_cast<ReferenceSpan>(*span)};
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 #include "design/concrete_strength.h"
 #include "platform/number_parse.h"
@@ -31,7 +31,7 @@ double fix(double x) { return std::trunc(x); }
 // Triangle table at rho = Lx/Ly: rows 0..10 for 0.50 .. 1.00 by 0.05,
 // rows 10..20 for 1.0 .. 2.0 by 0.1, clamped at both ends.
 double triangle_lookup(const char* name, double rho) {
-  const Table& t = kov::tables::triangle_moment_coefficients;
+  const Table& t = kov::tables::slab::triangle_moment_coefficients;
   const std::size_t c = column(t, name);
   auto T = [&](int entry) { return t.at(static_cast<std::size_t>(entry), c); };
   if (rho <= 0.5) return T(0);
@@ -51,7 +51,7 @@ double triangle_lookup(const char* name, double rho) {
 // Ellipse table at lambda >= 1: rows 0..5 for 1.0 .. 1.5 by 0.1, rows 6..9
 // for 2, 3, 4, 5, row 10 the long-ellipse limit.
 double ellipse_lookup(const char* name, double lambda) {
-  const Table& t = kov::tables::ellipse_moment_coefficients;
+  const Table& t = kov::tables::slab::ellipse_moment_coefficients;
   const std::size_t c = column(t, name);
   auto T = [&](int entry) { return t.at(static_cast<std::size_t>(entry), c); };
   if (lambda < 1.5) {
@@ -74,7 +74,7 @@ double ellipse_lookup(const char* name, double lambda) {
 
 // Sector table at theta (degrees): rows for 45, 60, 90 and 180 degrees.
 double sector_lookup(const char* name, double theta) {
-  const Table& t = kov::tables::sector_moment_coefficients;
+  const Table& t = kov::tables::slab::sector_moment_coefficients;
   const std::size_t c = column(t, name);
   auto T = [&](int row) { return t.at(static_cast<std::size_t>(row), c); };
   if (theta <= 45.0) return theta / 45.0 * T(0);

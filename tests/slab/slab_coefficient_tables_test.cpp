@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <kov_tables.h>
+#include <kov_tables_slab.h>
 
 #include "slab/slab_coefficient_lookup.h"
 
@@ -30,7 +30,7 @@ struct TableCase {
 // cell of the three-fixed-one-free table counted as 0.05185).  A digit
 // changed in a data file changes a sum by at least 0.0001.
 std::vector<TableCase> all_tables() {
-  using namespace kov::tables;
+  using namespace kov::tables::slab;
   return {
       {&slab_four_edges_simply_supported, Layout::ShortRatio, 12, {0.82790, 0.32900}},
       {&slab_four_edges_fixed, Layout::ShortRatio, 12, {0.36470, 0.13230, 0.83520, 0.66260}},
@@ -147,7 +147,7 @@ TEST(SlabCoefficientTables, LookupIsContinuousAtTheJoinsOfItsRanges) {
 }
 
 TEST(SlabCoefficientTables, LimitRowsHoldTheOneWayStripValues) {
-  using namespace kov::tables;
+  using namespace kov::tables::slab;
   struct Limit {
     const Table* table;
     std::size_t row;
@@ -202,7 +202,7 @@ TEST(SlabCoefficientTables, MissingCellOfThreeFixedOneFreeTableIsInterpolated) {
   // Column E (support of the fixed edge opposite the free edge) at r = 0.55
   // is missing from the published table; the value used is the mean of its
   // neighbours (0.0511 + 0.0526) / 2 = 0.05185.
-  const Table& t = kov::tables::slab_one_free_three_fixed;
+  const Table& t = kov::tables::slab::slab_one_free_three_fixed;
   EXPECT_EQ(t.at(4, 4), 0.0511);
   EXPECT_EQ(t.at(5, 4), 0.05185);
   EXPECT_EQ(t.at(6, 4), 0.0526);
@@ -213,7 +213,7 @@ TEST(SlabCoefficientTables, MissingCellOfThreeFixedOneFreeTableIsInterpolated) {
 }
 
 TEST(SlabCoefficientTables, IrregularPublishedValuesAreKept) {
-  using namespace kov::tables;
+  using namespace kov::tables::slab;
   // Not smooth, but as published; the lookups use them unchanged.
   EXPECT_EQ(slab_four_edges_fixed.at(5, 3), 0.0568);  // T4 at r = 0.70
   EXPECT_EQ(slab_four_edges_fixed.at(6, 3), 0.0564);  // T4 at r = 0.75
@@ -251,7 +251,7 @@ std::pair<double, double> navier_centre_moments(double r) {
 }
 
 TEST(SlabCoefficientTables, SimplySupportedTableMatchesNavierSeriesWithPoissonZero) {
-  const Table& t = kov::tables::slab_four_edges_simply_supported;
+  const Table& t = kov::tables::slab::slab_four_edges_simply_supported;
   for (std::size_t i = 1; i <= 11; ++i) {
     const double r = 0.45 + 0.05 * static_cast<double>(i);
     const auto [mx, my] = navier_centre_moments(r);
