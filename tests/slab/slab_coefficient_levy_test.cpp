@@ -205,9 +205,10 @@ TEST(SlabCoefficientLevy, SeriesMatchesClosedFormsAndPublishedPlateValues) {
     EXPECT_NEAR(m[1].my / (b * b), -1.0 / 8, 1e-6);
   }
   // A long plate spanning a = 1 between its simply supported edges: the beam
-  // moment 1/8, at the centre and at the middle of a free edge (nu = 0); a
-  // fixed end far away carries 1/8 too, since a cut across the end of the
-  // strip holds the strip's whole mid-span moment.
+  // moment 1/8 at the centre and at the middle of a free edge (nu = 0).  A
+  // fixed end far away carries M_y = -x (a - x) / 2 along itself (each load
+  // harmonic of the long plate, P (1 - (1 + alpha y) e^(-alpha y)), has
+  // W'' = P alpha^2 there), -1/8 at its middle.
   {
     const auto m = levy_moments({1, 50, LevyEdge::Fixed, LevyEdge::Free, 0},
                                 std::vector<PlatePoint>{{0.5, 25}, {0.5, 50}, {0.5, 0}});
