@@ -79,17 +79,20 @@ RoundDesign Colum_As1(double d, double M, double N, double V, const ColumnMateri
   bool failed = false;
   if (N > 0) {
     double As = 0;
+    bool not_finite = false;
     const auto found = capped_bisection(
         0, 1,
         [&](double alpha) {
           As = (1e6 * M - Mc(alpha)) / Ms(alpha);
           const double res = 1000 * N - Nu(alpha, As);
+          if (!std::isfinite(res)) not_finite = true;
           return res > 1 ? Step::Raise : res < -1 ? Step::Lower : Step::Accept;
         },
         {.min_bracket = kAngleBracket});
-    failed = found.end == BisectionEnd::Capped;
+    // A negative area of the last trial means no steel; an area or a force
+    // balance that is not finite is a failure.
+    failed = found.end == BisectionEnd::Capped || not_finite || !std::isfinite(As);
     out.As = std::max(As, 0.0);
-    if (std::isnan(As)) out.As = As;
   } else {
     bool failed_angle = false;
     auto ratio = [&](double As) {
@@ -129,18 +132,21 @@ RoundDesign colum_As2(double d, double d1, double N, double M, double V, const C
   bool failed = false;
   if (N > 0) {
     double As = 0;
+    bool not_finite = false;
     const auto found = capped_bisection(
         0, 1,
         [&](double alpha) {
           const double alpha_t = std::max(1 - 1.5 * alpha, 0.0);
           As = (1e6 * M - Mc(alpha)) / Ms(alpha, alpha_t);
           const double res = 1000 * N - (alpha * fcm * A + (alpha - alpha_t) * fy * As);
+          if (!std::isfinite(res)) not_finite = true;
           return res > 100 ? Step::Raise : res < -100 ? Step::Lower : Step::Accept;
         },
         {.min_bracket = kAngleBracket});
-    failed = found.end == BisectionEnd::Capped;
+    // A negative area of the last trial means no steel; an area or a force
+    // balance that is not finite is a failure.
+    failed = found.end == BisectionEnd::Capped || not_finite || !std::isfinite(As);
     out.As = std::max(As, 0.0);
-    if (std::isnan(As)) out.As = As;
   } else {
     bool failed_angle = false;
     auto ratio = [&](double As) {

@@ -161,3 +161,15 @@ TEST(ColumnFlanged, AlmostNoAxialForceIsOneKilonewtonOfCompression) {
 
 }  // namespace
 }  // namespace kov::column
+
+namespace kov::column {
+namespace {
+
+TEST(ColumnFlanged, ZeroLeverArmIsANumericFailure) {
+  // h = 2 a_s: h - 2 a_s = 0 divides the steel formulas by zero.
+  const FlangedDesign d = Colum_As({400, 75, 0, 400, 0, 400}, 0, -100, 10, 10, 0, 0, test::c30_materials(), true);
+  EXPECT_TRUE(d.numeric_failure);
+}
+
+}  // namespace
+}  // namespace kov::column

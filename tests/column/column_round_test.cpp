@@ -95,3 +95,21 @@ TEST(ColumnRound, TensionWithBendingMeetsTheInteraction) {
 
 }  // namespace
 }  // namespace kov::column
+
+namespace kov::column {
+namespace {
+
+TEST(ColumnRound, TensionSearchWithoutSoundEndIsANumericFailure) {
+  // d = 75 with a_s = 37.5: the bar circle has no radius (rs = 0), the steel
+  // adds nothing to Mu and 1e6 M / Mu stays above 1 at every area: the
+  // decade search stops at its cap instead of running on.
+  const RoundDesign d = Colum_As1(75, 100, -100, 10, test::c30_materials());
+  EXPECT_TRUE(d.numeric_failure);
+  // A zero steel strength makes the compression areas infinite.
+  ColumnMaterials no_steel = test::c30_materials();
+  no_steel.fy = 0;
+  EXPECT_TRUE(colum_As2(800, 500, 1000, 300, 100, no_steel).numeric_failure);
+}
+
+}  // namespace
+}  // namespace kov::column
