@@ -12,6 +12,7 @@
 #include "column/column_capacity.h"
 #include "column/column_directions.h"
 #include "column/column_section.h"
+#include "column/column_shape_layout.h"
 #include "column_test_values.h"
 
 namespace kov::column {
@@ -297,6 +298,38 @@ TEST(ColumnCalculation, ThinRingIsDesignedWithHalfTheOuterDiameter) {
   EXPECT_NEAR(t.values.Colum_Ac, 3.14159 * (800.0 * 800 - 320.0 * 320) / 4, 1e-6);
   EXPECT_DOUBLE_EQ(t.values.Asx1, h.values.Asx1);
   EXPECT_TRUE(h.messages.empty());
+}
+
+}  // namespace
+}  // namespace kov::column
+
+namespace kov::column {
+namespace {
+
+TEST(ColumnCalculation, EveryShapeCalculatesWithItsDefaultSizes) {
+  // The sizes the shape list writes, the window's other defaults, every
+  // seismic grade, both steel options and both signs of the axial force.
+  for (int position = 0; position < 6; ++position) {
+    const auto shape = static_cast<ColumnShape>(position);
+    const ShapeLayout layout = column_shape_layout(shape);
+    for (std::int16_t grade = 0; grade < 5; ++grade) {
+      for (const char* N : {"-2000", "300"}) {
+        for (bool symmetric : {true, false}) {
+          ColumnInput in;
+          in.shape = shape;
+          in.b[kWeb] = std::string(layout.b_text);
+          in.h[kWeb] = std::string(layout.h_text);
+          in.seismic_grade = grade;
+          in.N = N;
+          in.symmetric = symmetric || layout.symmetric_only;
+          const ColumnOutcome out = calculate_column(in);
+          ASSERT_EQ(out.state, 1) << position << " " << grade << " " << N;
+          EXPECT_EQ(out.report.find("nan"), std::string::npos);
+          EXPECT_EQ(out.report.find("inf"), std::string::npos);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -125,6 +125,60 @@ TEST(ColumnReport, TensionRectangle) {
                                   });
 }
 
+TEST(ColumnReport, BiaxialSquareGrownOnce) {
+  // 600 x 600, l0 4.0 m, N -1000 (compression), Mx = My = 60, Vx 300, Vy 600,
+  // C30, fy 310, fyv 210, c 25, s 150, non-seismic, symmetric steel.
+  // Both directions alike: h0 = 562.5, e0 = 60, ea = 0.12 (168.75 - 60) = 13.05,
+  //   ei = 73.05, zeta1 = 2.7 -> 1, zeta2 = 1.083 -> 1,
+  //   eta = 1 + 44.444 x 562.5 / (1400 x 73.05) = 1.244449, Md = 90.907 kN*m,
+  //   EI = 1.244449 x 73.05 / 562.5 = 0.1616 > 0.05 in both: biaxial check.
+  // Direction designs: x = 1e6 / (16.5 x 600) = 101.01 mm (large eccentricity);
+  //   As = (9.0907e7 - 1e6 x (300 - 50.5)) / (310 x 525) < 0 -> 0 on every face.
+  // Check: Nu0 = 15 x 360000 / 1000 = 5400 kN; 1 / (2/1000 - 1/5400) = 551 < 1000:
+  //   every face grows to 0 + 200 = 200 mm^2.
+  // Capacity with 200 mm^2 per face: at N = 2000 kN both faces yield
+  //   (x = 2e6 / 9900 = 202 mm, xi 0.36 < xi_b) and the section resists
+  //   e/h0 = (2e6 x (300 - 101) + 310 x 200 x 525) / (2e6 x 562.5) = 0.383 > 0.1616,
+  //   so Nux = Nuy > 2000 kN and 1/Nu < 2/2000 - 1/5648 : Nu > 1215 kN >= 1000.
+  //   The check passes after one growth step.
+  // Stirrups (first pass, N = 1000, Nv = 1e6 < 0.3 x 15 x 360000), bv 600, h0 562.5,
+  //   Ab 337500: Y: 150 (600000 - 354375 - 70000) / (1.25 x 210 x 562.5) = 178.41;
+  //   X: 300000 - 424375 < 0.
+  // n = 1e6 / (15 x 360000) = 0.185 -> "0.19".
+  ColumnInput in;
+  in.b[kWeb] = "600";
+  in.h[kWeb] = "600";
+  in.N = "-1000";
+  in.Mx = "60";
+  in.My = "60";
+  in.Vx = "300";
+  in.Vy = "600";
+  const ColumnOutcome out = calculate_column(in);
+  ASSERT_EQ(out.state, 1);
+  EXPECT_EQ(out.values.enlargements, 1);
+  expect_report_lines(out.report, {
+                                      "",
+                                      "  柱编号： Zx(矩形）, b*h=600*600 mm",
+                                      "  材料强度: fc= C30,  fy = 310N/mm^2, fyv=  210N/mm^2",
+                                      "",
+                                      "  弯矩Mx=60.0kN.m, My=60.0 kN.m, 轴力N=-1000.0kN",
+                                      "  剪力Vx=300.0kN,   Vy=600.0 kN",
+                                      "",
+                                      "  X向受压纵筋 Asx1= 200mm^2",
+                                      "  X向受拉纵筋 Asx2= 200mm^2",
+                                      "  Y向受压纵筋 Asy1= 200mm^2",
+                                      "  Y向受拉纵筋 Asy2= 200mm^2",
+                                      "",
+                                      "  X向抗剪箍筋(合计）Asvx=0,按构造配箍！",
+                                      "  Y向抗剪箍筋(合计）Asvy=178mm^2@150mm",
+                                      "",
+                                      "    非抗震设计构造要求",
+                                      "  N/fcAc=0.19",
+                                      "  纵向钢筋最小配筋率=0.4%,且配筋率不宜>5%,",
+                                      "  配筋率超过3%时箍筋直径不宜<8mm,并焊成封闭式",
+                                  });
+}
+
 TEST(ColumnReport, OpeningLinesOfTheDefaults) {
   const ColumnOutcome out = calculate_column(ColumnInput{});
   ASSERT_EQ(out.state, 1);
