@@ -62,7 +62,7 @@ StraightPart read_straight_part(const std::string& length, const std::string& th
   p.present = true;
   p.h = metres(thickness);
   p.H = metres(rise);
-  p.theta = std::atan(p.H / p.L);
+  p.theta = std::atan(static_cast<double>(p.H / p.L));
   if (p.theta > 0.1) {
     p.q = static_cast<float>((p.h / std::cos(p.theta) + step_mm / 2000) * b * kUnitWeight + b * q);
   } else {

@@ -56,7 +56,7 @@ class Report {
   SpiralReport build();
 
  private:
-  void support_block(const Block& spec, const ForceRow& row, float t);
+  void support_block(const Block& block, const ForceRow& row, float t);
   void stirrups(const char* prefix, const char* asvt_label, double width, double depth, float T, float V);
   std::string strength(double width, float h0, float M);
   void peaks(int component, bool crest, const char* label, double width, float h0);
@@ -85,30 +85,30 @@ void Report::stirrups(const char* prefix, const char* asvt_label, double width, 
           ",抗扭纵筋Ast=" + w_.num(st.Ast, "##0") + "mm^2");
 }
 
-void Report::support_block(const Block& spec, const ForceRow& row, float t) {
+void Report::support_block(const Block& block, const ForceRow& row, float t) {
   const float N = row[kN];
   const float Qr = cleaned(row[kQr], 1.0f);
   const float Qn = cleaned(row[kQn], 1.0f);
   const float T = cleaned(row[kT], 0.5f);
   const float Mr = row[kMr];
   const float Mn = row[kMn];
-  if (spec.forces_written) {
-    if (spec.empty_before) w_.empty();
-    w_.line(spec.header);
+  if (block.forces_written) {
+    if (block.empty_before) w_.empty();
+    w_.line(block.header);
     w_.line("  轴力 N=" + w_.num(N, "##0.0") + "kN");
-    w_.line("  径向Qr=" + w_.num(Qr, "##0.0") + "kN ,法向Qn=" + w_.num(Qn, "##0.0") + spec.torsion_separator +
+    w_.line("  径向Qr=" + w_.num(Qr, "##0.0") + "kN ,法向Qn=" + w_.num(Qn, "##0.0") + block.torsion_separator +
             w_.num(T, "##0.0") + "kN*m");
     stirrups("  径向Asv/s=", ",抗扭(单肢)Asvt/s=", mm(t), mm(f_.b), std::fabs(T), std::fabs(Qr));
     stirrups("  法向Asv/s=", ",抗扭(单肢)Asvt/s=", mm(f_.b), mm(t), std::fabs(T), std::fabs(Qn));
   }
-  if (spec.empty_after) w_.empty();
-  if (!spec.moments_above_half || std::fabs(Mr) > 0.5) {
+  if (block.empty_after) w_.empty();
+  if (!block.moments_above_half || std::fabs(Mr) > 0.5) {
     const std::string area = strength(mm(f_.b), effective_depth(t, m_), Mr);
-    w_.line("  径向Mr=" + w_.num(Mr, "##0.0") + spec.moment_unit + area);
+    w_.line("  径向Mr=" + w_.num(Mr, "##0.0") + block.moment_unit + area);
   }
-  if (!spec.moments_above_half || std::fabs(Mn) > 0.5) {
+  if (!block.moments_above_half || std::fabs(Mn) > 0.5) {
     const std::string area = strength(mm(t), effective_depth(f_.b, m_), Mn);
-    w_.line("  法向Mn=" + w_.num(Mn, "##0.0") + spec.moment_unit + area);
+    w_.line("  法向Mn=" + w_.num(Mn, "##0.0") + block.moment_unit + area);
   }
 }
 

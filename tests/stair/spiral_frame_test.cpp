@@ -59,6 +59,34 @@ TEST(SpiralFrame, ElementsAndEquations) {
   EXPECT_EQ(f.pAB, 0);
 }
 
+// Line loads worked by hand (b 1.2, q 6, steps 160 mm, 30 kN/m^3):
+//   AB rising 600 over 1200 (slope 0.4636 rad > 0.1, steps counted):
+//     (0.1 / 0.8944 + 0.08) * 36 + 7.2 = 14.105 kN/m;
+//   AB falling 600 (never the steps): 1.2 * 0.1 * 30 / 0.8944 + 7.2 = 11.225;
+//   helix without steps (h = 0), flat: 0.12 * 36 + 7.2 = 11.52.
+// With R2 = R1 the offset terms of the nodal loads vanish.
+TEST(SpiralFrame, LineLoadsAndNodalLoads) {
+  SpiralInput in;
+  in.TB_HH1 = "600";
+  EXPECT_NEAR(build_spiral_frame(in).qAB, 14.105, 1e-3);
+  in.TB_HH1 = "-600";
+  EXPECT_NEAR(build_spiral_frame(in).qAB, 11.225, 1e-3);
+  in.tb_hh = "0";
+  in.Tb_H = "0";
+  const SpiralFrame f = build_spiral_frame(in);
+  EXPECT_NEAR(f.qBC, 11.52, 1e-4);
+  for (bool recovery : {false, true}) {
+    const Vector12 pe = helix_element_loads(f, recovery);
+    for (int i : {3, 5, 9, 11}) EXPECT_EQ(pe[static_cast<std::size_t>(i)], 0.0) << i;
+  }
+  const Vector12 ab = straight_part_loads(f.qAB, f.L2, f.theta_AB, 0);
+  for (int i : {3, 5, 9, 11}) EXPECT_EQ(ab[static_cast<std::size_t>(i)], 0.0) << i;
+  in.tb_R2 = "3400";
+  const Vector12 off = helix_element_loads(build_spiral_frame(in), true);
+  // e w / 2 with w = 11.52 * pi * 3 / 180 per element.
+  EXPECT_NEAR(off[3], 0.4 * 11.52 * 3.141592654 * 3 / 180 / 2, 1e-5);
+}
+
 // The column stands under node k1 + 1 with k1 the nearest whole number of
 // beta1 / alpha * n + pAB, halves to the even number: with alpha = 100
 // (n = 100) and no AB, beta1 = 2.5 gives 2 and 3.5 gives 4; with AB,
