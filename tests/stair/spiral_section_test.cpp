@@ -130,6 +130,11 @@ TEST(SpiralSection, ShearTorsionLimits) {
   const float V = 0.77f * 1200 * 93 / 1000;
   const ShearTorsionResult at = TB_TV(m, 1200, 120, 0, V);
   EXPECT_EQ(at.Asv, 0.0f);
+  // tau exactly 0.25 fc = 2.5: 279000 / (1200 * 93) = 2.5, no check line;
+  // a little more shear brings it.
+  EXPECT_FALSE(TB_TV(m, 1200, 120, 0, 279).check_line);
+  ASSERT_TRUE(TB_TV(m, 1200, 120, 0, 279.1f).check_line);
+  EXPECT_EQ(*TB_TV(m, 1200, 120, 0, 279.1f).check_line, "  V/bho+T/Wt=2.50> 0.25fc =2.50\r\n");
   // T = 0.05 (below 0.1), V = 150: beta_t 0.5, Asv = (150000 - 0.07 * 1.0 * 10
   // * 1200 * 93) / (1.25 * 210 * 93) = 0.9443 by hand; no torsion steel since
   // 5e4 < 0.35 * 0.5 * 1.1 * 8.352e6.
