@@ -171,12 +171,12 @@ BeamAnalysis Continue_Beam_Cal(ContinuousBeamModel& m) {
     m.Ready_Flag = 0;
     return out;
   };
+  if (m.Span_N >= 1 && m.Span_N <= kMaxSpans) normalise_support_widths(m);
   if (auto refusal = refuse_model(m)) {
     out.message = std::move(refusal);
     m.Ready_Flag = 0;
     return out;
   }
-  normalise_support_widths(m);
   for (int j = 1; j <= m.Span_N + 1; ++j) m.joint(j).TF_Work = 1.0f;
 
   const double Ec = beam_materials(m.global).concrete.Ec;

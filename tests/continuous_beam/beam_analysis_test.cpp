@@ -212,6 +212,16 @@ TEST(BeamAnalysis, MechanismsAndOverlapsAreRefused) {
   EXPECT_EQ(r.Kcon, 0);
   ASSERT_TRUE(r.message.has_value());
 
+  // A width the beam cannot keep (next to an inclined span) is cleared
+  // before the check, as the drawing clears it.
+  m = beam({2, 6});
+  m.span(1).Ly = 1;
+  m.joint(2).Support_Width = 3000;
+  m.joint(2).Support_Type = kPinned;
+  r = Continue_Beam_Cal(m);
+  EXPECT_TRUE(r.solved);
+  EXPECT_EQ(m.joint(2).Support_Width, 0.0f);
+
   // Arched spans come with their own analysis.
   m = beam({6, 6});
   m.span(2).Arc_f = 1.5f;
