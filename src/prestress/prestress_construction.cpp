@@ -63,7 +63,7 @@ StageEnd construction_and_cracks(ReportLines& out, const PrestressRecord& r, con
 
   // 1. Opening.
   out.line("  ---------施工阶段正截面承载力校核---------");
-  out.line("  截面内力: 弯矩Ms=" + n1(r.Ms) + "kN.m, 轴力Ns=" + n1(r.Ns) + " kN");
+  out.line("  截面内力: 弯矩Ms=" + n1(r.typed.Ms) + "kN.m, 轴力Ns=" + n1(r.typed.Ns) + " kN");
   out.blank();
 
   // 2. Edge stresses at tensioning.
@@ -92,8 +92,8 @@ StageEnd construction_and_cracks(ReportLines& out, const PrestressRecord& r, con
   // 9. Service stage.
   out.blank();
   out.line("  ---------正常使用阶段正截面抗裂验算---------");
-  out.line("  短期组合: 弯矩Ms=" + n1(r.Mk) + "kN.m, 轴力Ns=" + n1(r.Nk) + " kN");
-  out.line("  长期组合: 弯矩Mι=" + n1(r.Ml) + "kN.m, 轴力Nι=" + n1(r.Nl) + " kN");
+  out.line("  短期组合: 弯矩Ms=" + n1(r.typed.Mk) + "kN.m, 轴力Ns=" + n1(r.typed.Nk) + " kN");
+  out.line("  长期组合: 弯矩Mι=" + n1(r.typed.Ml) + "kN.m, 轴力Nι=" + n1(r.typed.Nl) + " kN");
   out.blank();
 
   // 10.-11. Service stresses and gamma_s.

@@ -85,6 +85,8 @@ PrestressRecord read_record(const PrestressInput& in) {
   r.Nk = value(in.Beam_Nk);
   r.Ml = value(in.Beam_ML);
   r.Nl = value(in.Beam_NL);
+  r.typed = {box_value(in.Beam_Ms), box_value(in.Beam_Ns), box_value(in.Beam_Mk),
+             box_value(in.Beam_Nk), box_value(in.Beam_ML), box_value(in.Beam_NL)};
   r.c = value(in.Beam_C);
   r.d = value(in.Beam_d);
   r.s = single(box_value(kSpacingItems[static_cast<std::size_t>(in.Beam_S)]));

@@ -59,6 +59,11 @@ struct PrestressRecord {
   // long-term combinations.
   float M = 0, V = 0, N = 0, T = 0;
   float Ms = 0, Ns = 0, Mk = 0, Nk = 0, Ml = 0, Nl = 0;
+  // The service and construction actions as the report prints them: the
+  // values of the boxes in double precision.
+  struct TypedActions {
+    double Ms = 0, Ns = 0, Mk = 0, Nk = 0, Ml = 0, Nl = 0;
+  } typed;
   float c = 0;  // cover (mm)
   float d = 0;  // equivalent bar diameter for the crack width (mm)
   float s = 0;  // stirrup spacing (mm)

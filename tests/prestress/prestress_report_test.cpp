@@ -3,6 +3,7 @@
 // the other section shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,22 @@ TEST(PrestressReport, CompressionTendonLineAndCode) {
   EXPECT_EQ(head[0], "  预应力梁编号：  2L-7 (矩形）, b*h=300*800 mm");
   ASSERT_EQ(head.size(), 7u);
   EXPECT_EQ(head[6], "  受压区A'p=200mm^2,δ'con=750MPa,δ'ι=174MPa,δ'ι5=24MPa");
+}
+
+TEST(PrestressReport, ActionsArePrintedAsTyped) {
+  // 500.05 is printed from the typed value ("500.1"), not from its
+  // single-precision copy 500.04999 ("500.0"); the same for the combinations.
+  PrestressInput in;
+  in.Beam_Ms = "500.05";
+  in.Beam_Mk = "800.05";
+  in.Beam_M = "1000.05";
+  const design::Outcome o = calculate_prestress(in);
+  ASSERT_EQ(o.state, design::kCalculated);
+  const std::vector<std::string> lines = kov::test::split_crlf(o.report);
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("  截面内力: 弯矩M=1000.1kN.m, 轴力N=200.0 kN"));
+  EXPECT_TRUE(has("  截面内力: 弯矩Ms=500.1kN.m, 轴力Ns=100.0 kN"));
+  EXPECT_TRUE(has("  短期组合: 弯矩Ms=800.1kN.m, 轴力Ns=100.0 kN"));
 }
 
 }  // namespace
