@@ -110,6 +110,10 @@ TEST(PrestressUltimate, BendingWithIncreasedCompressionSteel) {
   EXPECT_EQ(r.case_lines(),
             (Lines{"     纯弯构件：", "  极限承载力Mu=1835kN*m>= M=1000kN*m", "  受压区高度x= 344mm,x/h0=0.45",
                    "  为了满足x <=ξbho要求,受压钢筋面积加大为3951mm^2"}));
+  // The same resistance against M 2000 fails: no depth line, no area.
+  in.Beam_M = "2000";
+  EXPECT_EQ(run(in).case_lines(), (Lines{"     纯弯构件：", "  极限承载力Mu=1835kN*m < M=2000kN*m",
+                                         "  不满足要求,须调整截面或钢筋面积，请调整后再试算！"}));
 }
 
 TEST(PrestressUltimate, CompressionLargeAndSmallEccentric) {
