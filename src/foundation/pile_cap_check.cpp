@@ -1,0 +1,23 @@
+#include "foundation/pile_cap_check.h"
+
+#include "foundation/pile_cap_common.h"
+#include "foundation/three_pile_cap.h"
+#include "foundation/two_pile_cap.h"
+
+namespace kov::foundation {
+
+PileCapOutcome check_pile_cap(const PileCapInput& in) {
+  switch (in.layout) {
+    case PileLayout::TwoPiles:
+      return ZJ_2(in);
+    case PileLayout::ThreePiles:
+      return ZJ_3(in);
+    default: {
+      PileCapOutcome out;
+      refuse_data_error(out);
+      return out;
+    }
+  }
+}
+
+}  // namespace kov::foundation

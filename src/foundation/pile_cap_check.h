@@ -1,0 +1,20 @@
+// The cap check of a pile foundation: one entry point for every layout,
+// from the window's inputs to the outcome (state, message, report, and the
+// values the soft-layer check reads).
+//
+//   two piles      ZJ_2 (two_pile_cap.h)
+//   three piles    ZJ_3 (three_pile_cap.h)
+// The rectangular and hexagonal layouts are refused with the data-error
+// message until their checks are in place.
+//
+// A refused check returns state 0, no report and the message to show; the
+// window keeps its previous report.
+#pragma once
+
+#include "foundation/pile_cap_input.h"
+
+namespace kov::foundation {
+
+PileCapOutcome check_pile_cap(const PileCapInput& in);
+
+}  // namespace kov::foundation
