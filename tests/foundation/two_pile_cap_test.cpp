@@ -135,6 +135,15 @@ TEST(TwoPileCap, FailingSectionsAndSquarePiles) {
   EXPECT_EQ(tail[11], kPunchingFail);
   EXPECT_EQ(tail[14], string(kShearLead) + " 1650" + kShearFail + " 563" + kKilonewton);
   EXPECT_EQ(tail[15], kShearVerdictFail);
+
+  // N = 4000: Mb = 2000 * 0.55 = 1100 kN*m exceeds what x = 0.78 h0 resists,
+  // 11 * 1000 * 352.95 * (452.5 - 176.475) = 1071.7 kN*m.
+  in.N = 4000;
+  const PileCapOutcome shallow = check_pile_cap(in);
+  ASSERT_TRUE(shallow.calculated());
+  EXPECT_EQ(lines_after_header(shallow)[7],
+            string(kColumnFaceLead) + "0.55" + kHoLead + "0.45" + kMomentLead + "1100.0" +
+                kMomentUnit + kCapTooShallow);
 }
 
 TEST(TwoPileCap, PilesUnderTheColumn) {
