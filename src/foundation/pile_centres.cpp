@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/rect_layout.h"
+
 namespace kov::foundation {
 
 std::vector<PileCentre> pile_centres(const PileCapInput& in) {
@@ -24,8 +26,15 @@ std::vector<PileCentre> pile_centres(const PileCapInput& in) {
       if (in.layout == PileLayout::SevenPiles) c.push_back({0, 0});
       return c;
     }
-    default:
-      return {};
+    default: {
+      const std::optional<RectLayout> r = rect_layout(in.layout);
+      if (!r) return {};
+      const double s_b = (b - 2.0 * in.b1) / r->p;
+      const double s_l = (l - 2.0 * in.L1) / r->q;
+      std::vector<PileCentre> c;
+      for (const PileOffset& o : rect_pile_offsets(in.layout)) c.push_back({o.x * s_b, o.y * s_l});
+      return c;
+    }
   }
 }
 

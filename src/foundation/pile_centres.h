@@ -7,7 +7,8 @@
 //   hexagonal     the corners of a regular hexagon of side b with a corner
 //                 at each end of l: (0, +-b), (+-b sqrt(3)/2, +-b/2); the
 //                 seven-pile cap adds a pile under the column
-// Rectangular layouts give no centres here yet (empty list).
+//   rectangular   the offsets of the layout table times the spacings
+//                 s_b = (b - 2 b1)/p and s_l = (l - 2 L1)/q (rect_layout.h)
 #pragma once
 
 #include <vector>
