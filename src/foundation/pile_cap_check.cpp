@@ -1,6 +1,7 @@
 #include "foundation/pile_cap_check.h"
 
 #include "foundation/pile_cap_common.h"
+#include "foundation/rect_pile_cap.h"
 #include "foundation/three_pile_cap.h"
 #include "foundation/two_pile_cap.h"
 
@@ -12,6 +13,15 @@ PileCapOutcome check_pile_cap(const PileCapInput& in) {
       return ZJ_2(in);
     case PileLayout::ThreePiles:
       return ZJ_3(in);
+    case PileLayout::FourPiles:
+    case PileLayout::FivePiles:
+    case PileLayout::SixPilesRectangular:
+    case PileLayout::EightPiles:
+    case PileLayout::NinePiles:
+    case PileLayout::TwelvePiles:
+    case PileLayout::FifteenPiles:
+    case PileLayout::SixteenPiles:
+      return ZJ_12(in);
     default: {
       PileCapOutcome out;
       refuse_data_error(out);

@@ -4,8 +4,10 @@
 //
 //   two piles      ZJ_2 (two_pile_cap.h)
 //   three piles    ZJ_3 (three_pile_cap.h)
-// The rectangular and hexagonal layouts are refused with the data-error
-// message until their checks are in place.
+//   rectangular    ZJ_12 (rect_pile_cap.h): four, five, six, eight, nine,
+//                  twelve, fifteen and sixteen piles
+// The hexagonal layouts are refused with the data-error message until
+// their check is in place.
 //
 // A refused check returns state 0, no report and the message to show; the
 // window keeps its previous report.

@@ -1,0 +1,272 @@
+// Rectangular cap checks: the worked four-pile example, line counts by step
+// type, refusals, statics and symmetry.
+//
+// Worked example, four piles without steps: b = l = 2.5, b1 = L1 = 0.5,
+// H = 1.2, a = hc = 0.4, square d = 0.5, c = 35, D = 2.5, N = 2000,
+// Mx = My = 200, Vx = Vy = 50, gamma_o = 1.0, R = 1200, C20 (ft 1.1, fc 10,
+// fcm 11), fy 310.
+//   s_b = s_l = 1.5; moments 200 + 50 * 2.5 = 325; G = 2.5 * 24 * 2.5 * 2.5
+//   = 375; (N + G)/4 = 593.75; Qmax = 593.75 + 2 * 0.5 * 325/1.5 = 810.42,
+//   Qmin = 377.08, Qm = 593.75.
+//   X face: x = 0.55, h0 = 1.0525, M = 2 (810.42 - 93.75) 0.55 = 788.33 on
+//   2.5 m: closed form x = 27.6 mm, As = 2448.3 mm^2 (window +-0.16).
+//   Column punching, case 1: x0 = y0 = 0.3, lambda = 0.285, alpha = 1.4844,
+//   Fl = 4 (593.75 - 93.75) = 2000, Fm = 2 [1.4844 * 0.7 * 2] * 1.1 * 1052.5
+//   = 4812.1.
+//   Corner pile: c1 = 0.75, x = 0.3, alpha1 = 0.48/0.4850 = 0.98962,
+//   Fl = 810.42 - 93.75 = 716.67, Fm = 2 * 0.98962 * 0.9 * 1.1 * 1052.5 = 2062.3.
+//   Shear: a0 = 0.3, lambda 0.285 -> 0.3, beta = 0.2, V = 2 * 716.67 = 1433.3,
+//   Fm = 0.2 * 2.5 * 1.0525 * 10 * 1000 = 5262.5.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/pile_cap_check.h"
+#include "foundation/pile_cap_texts.h"
+#include "foundation/pile_centres.h"
+#include "support/test_support.h"
+
+namespace kov::foundation {
+namespace {
+
+using namespace text;
+using std::string;
+
+PileCapInput four_piles() {
+  PileCapInput in;
+  in.layout = PileLayout::FourPiles;
+  in.steps = CapSteps::None;
+  in.l = in.b = 2.5f;
+  in.b1 = in.L1 = 0.5f;
+  in.H = 1.2f;
+  in.col_a = in.col_h = 0.4f;
+  in.d = 0.5f;
+  in.kind = PileKind::Square;
+  in.cover = 35;
+  in.D = 2.5;
+  in.D_text = "2.5";
+  in.N = 2000;
+  in.Mx = in.My = 200;
+  in.Vx = in.Vy = 50;
+  in.gamma0 = 1.0;
+  in.gamma0_text = "1.0";
+  in.R2 = 1200;
+  in.R_text = "1000";
+  in.fc_position = 1;
+  in.fc_text = "C20";
+  in.fy = 310;
+  in.fy_text = "310";
+  in.code = "ZJ4";
+  return in;
+}
+
+TEST(RectPileCap, WorkedFourPileExample) {
+  const PileCapOutcome out = check_pile_cap(four_piles());
+  ASSERT_TRUE(out.calculated());
+  EXPECT_FLOAT_EQ(out.Cap_G, 375);
+  EXPECT_NEAR(out.Qmax, 810.4167, 1e-3);
+  EXPECT_NEAR(out.Qmin, 377.0833, 1e-3);
+  EXPECT_NEAR(out.Qm, 593.75, 1e-9);
+  const string bending_tail = string(kHoLead) + "1.05" + kMomentLead + "788.3" + kMomentUnit +
+                              kAsLead + " 2448" + kAsUnit;
+  const string shear_tail = string("1.05") + kRectShearMid + " 2" + kRectN1 + " 1433" +
+                            kRectShearPass + " 5262" + kKilonewton;
+  test::expect_report_lines(
+      out.report,
+      {" ",
+       string(kCodeLead) + "ZJ4" + kRectLabel + " 4" + kRectLabelEnd + kFcLead + "C20" +
+           kFyLead + "310" + kGammaLead + "1.0",
+       string(kColumnLead) + "0.40" + kTimes + "0.40" + kMetre,
+       string(kRectForcesLead) + " 2000" + kThreeForcesMx + "200.0" + kThreeForcesMy + "200.0" +
+           kMomentUnitEnd,
+       string(kRectShearsLead) + "50.0" + kThreeShearsVy + "50.0" + kKilonewton,
+       string(kCapLead) + "2.50" + kTimes + "2.50" + kCapH + "1.20" + kCapD + "2.5" + kMetre,
+       string(kSquareLead) + "0.50" + kSquareR + "1000" + kKilonewton,
+       string(kCompositeSinglePile) + " 1200" + kKilonewton,
+       " ",
+       kBearingTitle,
+       string(kQmaxLead) + " 810" + kQmaxPass + " 377" + kKilonewton,
+       string(kQmLead) + " 593" + kQmPass,
+       kBearingPass,
+       " ",
+       kBendingTitle,
+       string(kRectBendXFace) + "0.55" + bending_tail,
+       string(kRectBendYFace) + "0.55" + bending_tail,
+       " ",
+       kPunchingTitle,
+       string(kRectPunchWhole) + " 4" + kRectN1 + " 2000" + kRectPassMu + " 4812" + kKilonewton,
+       kRectPunchVerdictPass,
+       " ",
+       kCornerTitle,
+       string(kRectCornerFace) + " 716" + kRectPassMu + " 2062" + kKilonewton,
+       kRectCornerVerdictPass,
+       " ",
+       kShearTitle,
+       kRectShearXFace + shear_tail,
+       kRectShearYFace + shear_tail,
+       kShearVerdictPass});
+}
+
+// Lines of a report section: those after the title up to the next " ".
+std::vector<string> section(const string& report, const char* title) {
+  const std::vector<string> lines = test::split_crlf(report);
+  std::vector<string> out;
+  auto it = std::find(lines.begin(), lines.end(), title);
+  if (it == lines.end()) return out;
+  for (++it; it != lines.end() && *it != " "; ++it) out.push_back(*it);
+  return out;
+}
+
+TEST(RectPileCap, LinesByStepType) {
+  struct Case {
+    CapSteps steps;
+    std::size_t bending, punching, corner, shear;  // lines, closing lines included
+  };
+  // One step: no second-step line anywhere; two steps: every second-step line.
+  for (const Case& c : {Case{CapSteps::None, 2, 2, 2, 3}, Case{CapSteps::TwoTiers, 2, 2, 2, 3},
+                        Case{CapSteps::ThreeTiers, 4, 3, 3, 5}}) {
+    PileCapInput in = four_piles();
+    in.layout = PileLayout::NinePiles;
+    in.b = in.l = 4.0f;
+    in.steps = c.steps;
+    in.h1 = 0.5f;
+    in.h2 = 0.4f;
+    in.b2 = 0.3f;
+    in.L2 = 0.3f;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated()) << static_cast<int>(c.steps);
+    EXPECT_EQ(section(out.report, kBendingTitle).size(), c.bending);
+    EXPECT_EQ(section(out.report, kPunchingTitle).size(), c.punching);
+    EXPECT_EQ(section(out.report, kCornerTitle).size(), c.corner);
+    EXPECT_EQ(section(out.report, kShearTitle).size(), c.shear);
+  }
+}
+
+TEST(RectPileCap, RefusalsInOrder) {
+  struct Case {
+    const char* name;
+    void (*change)(PileCapInput&);
+    const char* message;  // nullptr: calculated
+  };
+  const Case cases[] = {
+      // 0.3f / 0.2f rounds to 1.5 in single precision; 0.2/0.3 < 0.6667.
+      {"b1/L1 = 1.5",
+       [](PileCapInput& in) {
+         in.b1 = 0.6f;
+         in.L1 = 0.4f;
+       },
+       nullptr},
+      {"b1/L1 = 0.3/0.2",
+       [](PileCapInput& in) {
+         in.d = 0.25f;
+         in.b1 = 0.3f;
+         in.L1 = 0.2f;
+       },
+       nullptr},
+      {"b1/L1 = 0.2/0.3",
+       [](PileCapInput& in) {
+         in.d = 0.25f;
+         in.b1 = 0.2f;
+         in.L1 = 0.3f;
+       },
+       kRectRatio},
+      {"L1 = 0 with b1 > 0", [](PileCapInput& in) { in.L1 = 0; }, kRectRatio},
+      {"b1 = L1 = 0",
+       [](PileCapInput& in) {
+         in.b1 = 0;
+         in.L1 = 0;
+       },
+       kRectEdge},
+      {"column as wide as the cap", [](PileCapInput& in) { in.col_a = 2.5f; }, nullptr},
+      {"column wider than the cap", [](PileCapInput& in) { in.col_a = 2.6f; }, kRectColumnOutside},
+      {"one step, tiers of 0.2",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::TwoTiers;
+         in.H = 0.4f;
+         in.h1 = 0.2f;
+         in.cover = 35;
+       },
+       nullptr},  // 0.2 lies above both thresholds; h01 = 0.0525 > 0
+      {"one step, second tier empty",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::TwoTiers;
+         in.h1 = 1.2f;
+       },
+       kRectTierTooLow},
+      {"two steps, b2 + L2 < 0.2",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::ThreeTiers;
+         in.h1 = 0.5f;
+         in.h2 = 0.4f;
+         in.b2 = 0.1f;
+         in.L2 = 0.05f;
+       },
+       kRectStepTooSmall},
+      {"two steps, b2 + L2 = 0.2",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::ThreeTiers;
+         in.h1 = 0.5f;
+         in.h2 = 0.4f;
+         in.b2 = 0.2f;
+         in.L2 = 0;
+       },
+       nullptr},
+      {"two steps, top tier too low",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::ThreeTiers;
+         in.h1 = 0.6f;
+         in.h2 = 0.5f;
+         in.b2 = 0.2f;
+       },
+       kRectTierTooLow},
+      {"column wider than the top tier",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::ThreeTiers;
+         in.h1 = 0.5f;
+         in.h2 = 0.4f;
+         in.b2 = 0.6f;
+       },
+       kRectColumnOutside},
+      // Four piles: s_min = b - 2 b1 = 1.25 = 2.5 d passes, 1.2 is refused.
+      {"s_min = 2.5 d", [](PileCapInput& in) { in.b = 2.25f; }, nullptr},
+      {"s_min < 2.5 d", [](PileCapInput& in) { in.b = 2.2f; }, kRectSpacing},
+      {"edge < 0.8 d",
+       [](PileCapInput& in) {
+         in.b1 = in.L1 = 0.39f;
+       },
+       kRectEdge},
+      {"h0 < 0",
+       [](PileCapInput& in) {
+         in.H = 0.2f;
+         in.cover = 200;
+       },
+       kDataError},
+      {"one step, bottom tier without depth (h1 0.2, c 100)",
+       [](PileCapInput& in) {
+         in.steps = CapSteps::TwoTiers;
+         in.h1 = 0.2f;
+         in.cover = 100;
+       },
+       kDataError},
+      {"Mx not a number", [](PileCapInput& in) { in.Mx = NAN; }, kDataError},
+  };
+  for (const Case& c : cases) {
+    PileCapInput in = four_piles();
+    c.change(in);
+    const PileCapOutcome out = check_pile_cap(in);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(out.calculated()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(out.messages.size(), 1u) << c.name;
+    EXPECT_FALSE(out.calculated()) << c.name;
+    EXPECT_EQ(out.messages[0].text, c.message) << c.name;
+    EXPECT_EQ(out.messages[0].title, kTitle) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kov::foundation
