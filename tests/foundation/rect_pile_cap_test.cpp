@@ -20,13 +20,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/pile_cap_check.h"
+#include "foundation/pile_cap_report.h"
 #include "foundation/pile_cap_texts.h"
 #include "foundation/pile_centres.h"
+#include "foundation/rect_layout.h"
 #include "support/test_support.h"
 
 namespace kov::foundation {
@@ -34,6 +37,17 @@ namespace {
 
 using namespace text;
 using std::string;
+
+const PileLayout kRectangularLayouts[] = {
+    PileLayout::FourPiles,  PileLayout::FivePiles,    PileLayout::SixPilesRectangular,
+    PileLayout::EightPiles, PileLayout::NinePiles,    PileLayout::TwelvePiles,
+    PileLayout::FifteenPiles, PileLayout::SixteenPiles};
+
+// Spacings p and q of a layout: the outer lines lie p s_b and q s_l apart.
+std::pair<int, int> rect_layout_row(PileLayout layout) {
+  const auto row = rect_layout(layout);
+  return {row->p, row->q};
+}
 
 PileCapInput four_piles() {
   PileCapInput in;
@@ -265,6 +279,143 @@ TEST(RectPileCap, RefusalsInOrder) {
     EXPECT_FALSE(out.calculated()) << c.name;
     EXPECT_EQ(out.messages[0].text, c.message) << c.name;
     EXPECT_EQ(out.messages[0].title, kTitle) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+// A cap of the layout with both spacings s (m): b1 = L1 = 0.5, d = 0.5.
+PileCapInput rect_cap(PileLayout layout, double s) {
+  PileCapInput in = four_piles();
+  in.layout = layout;
+  const auto row = rect_layout_row(layout);
+  in.b = static_cast<float>(row.first * s + 1.0);
+  in.l = static_cast<float>(row.second * s + 1.0);
+  return in;
+}
+
+TEST(RectPileCap, StaticsOfEveryLayout) {
+  // Linear reactions Q_i = (N + G)/n + Mx' x_i / sum x^2 + My' y_i / sum y^2
+  // over the layout's pile centres: their sum, their moments about the
+  // column and their extremes under either sign of each moment.
+  for (PileLayout layout : kRectangularLayouts) {
+    PileCapInput in = rect_cap(layout, 2.0);
+    in.Mx = 300;
+    in.My = 150;
+    in.Vx = 40;
+    in.Vy = 80;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated()) << static_cast<int>(layout);
+    const std::vector<PileCentre> c = pile_centres(in);
+    const double P = double(in.N) + out.Cap_G;
+    const double Mx = 300 + 40 * 2.5, My = 150 + 80 * 2.5;
+    double sxx = 0, syy = 0;
+    for (const PileCentre& p : c) {
+      sxx += p.x * p.x;
+      syy += p.y * p.y;
+    }
+    double high = -1e300, low = 1e300, sum = 0, mx = 0, my = 0;
+    for (double sx : {-1.0, 1.0}) {
+      for (double sy : {-1.0, 1.0}) {
+        for (const PileCentre& p : c) {
+          const double q = P / c.size() + sx * Mx * p.x / sxx + sy * My * p.y / syy;
+          high = std::max(high, q);
+          low = std::min(low, q);
+          if (sx > 0 && sy > 0) {
+            sum += q;
+            mx += q * p.x;
+            my += q * p.y;
+          }
+        }
+      }
+    }
+    EXPECT_NEAR(sum, P, 1e-6 * P);
+    EXPECT_NEAR(mx, Mx, 1e-6 * P);
+    EXPECT_NEAR(my, My, 1e-6 * P);
+    EXPECT_NEAR(out.Qmax, high, 1e-5 * P) << static_cast<int>(layout);
+    EXPECT_NEAR(out.Qmin, low, 1e-5 * P) << static_cast<int>(layout);
+  }
+}
+
+TEST(RectPileCap, SquareLayoutsPrintTheSameNumbersBothWays) {
+  for (PileLayout layout : {PileLayout::FourPiles, PileLayout::NinePiles, PileLayout::SixteenPiles}) {
+    for (CapSteps steps : {CapSteps::None, CapSteps::ThreeTiers}) {
+      PileCapInput in = rect_cap(layout, 1.6);
+      in.steps = steps;
+      in.h1 = 0.5f;
+      in.h2 = 0.4f;
+      in.b2 = in.L2 = 0.3f;
+      const PileCapOutcome out = check_pile_cap(in);
+      ASSERT_TRUE(out.calculated());
+      const std::vector<string> bending = section(out.report, kBendingTitle);
+      const std::vector<string> shear = section(out.report, kShearTitle);
+      const std::size_t half = (bending.size()) / 2;
+      ASSERT_EQ(bending.size() % 2, 0u);
+      for (std::size_t i = 0; i < half; ++i) {
+        // The openings differ only in X/Y (and x/y); the rest must agree.
+        EXPECT_EQ(bending[i].substr(string(kRectBendXFace).size()),
+                  bending[i + half].substr(string(kRectBendYFace).size()));
+        EXPECT_EQ(shear[i].substr(string(kRectShearXFace).size()),
+                  shear[i + half].substr(string(kRectShearYFace).size()));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+TEST(RectPileCap, SteppedShearAreasIntegrateTheTierDepths) {
+  // Four piles, b = l = 3.0, b1 = L1 = 0.5, two steps b2 = L2 = 0.5,
+  // h1 = 0.5, h2 = 0.4, H = 1.2, c = 37.5: h01 = 0.35, h02 = 0.75, h0 = 1.05.
+  // A section across the cap at distance t from its centre line cuts the
+  // tiers; its area is the integral of the depth of the tier above each
+  // point of the section.
+  PileCapInput in = four_piles();
+  in.b = in.l = 3.0f;
+  in.steps = CapSteps::ThreeTiers;
+  in.h1 = 0.5f;
+  in.h2 = 0.4f;
+  in.b2 = in.L2 = 0.5f;
+  in.cover = 37.5;
+  const PileCapOutcome out = check_pile_cap(in);
+  ASSERT_TRUE(out.calculated());
+  auto depth_at = [](double y, bool top_tier_counts) {
+    const double from_edge = 1.5 - std::fabs(y);
+    if (from_edge <= 0.5) return 0.35;
+    if (from_edge <= 1.0 || !top_tier_counts) return 0.75;
+    return 1.05;
+  };
+  auto area = [&](bool top_tier_counts) {
+    const int steps = 300000;
+    double sum = 0;
+    for (int i = 0; i < steps; ++i) sum += depth_at(-1.5 + (i + 0.5) * 3.0 / steps, top_tier_counts);
+    return sum * 3.0 / steps;
+  };
+  auto beta = [](double lambda) {
+    lambda = std::clamp(lambda, 0.3, 3.0);
+    return lambda < 1.4 ? 0.12 / (lambda + 0.3) : 0.2 / (lambda + 1.5);
+  };
+  // Column face: a0 = 1.5 - 0.5 - 0.25 - 0.2 = 0.55 over h0 = 1.05; the
+  // section cuts all three tiers (area 2.15).
+  const double face = beta(0.55 / 1.05) * area(true) * 10 * 1000;
+  // Second step: a0 = b2 - d/2 = 0.25 over h02 = 0.75; the section lies
+  // outside the top tier (area (3.0 - 1.0) 0.75 + 1.0 * 0.35 = 1.85).
+  const double step = beta(0.25 / 0.75) * area(false) * 10 * 1000;
+  EXPECT_NEAR(area(false), 1.85, 1e-4);
+  const std::vector<string> shear = section(out.report, kShearTitle);
+  ASSERT_EQ(shear.size(), 5u);
+  for (int i : {0, 2}) {
+    EXPECT_NE(shear[i].find(string(kRectShearPass) + S(face) + kKilonewton), string::npos) << shear[i];
+    EXPECT_NE(shear[i + 1].find(string(kRectShearPass) + S(step) + kKilonewton), string::npos)
+        << shear[i + 1];
   }
 }
 
