@@ -1,5 +1,6 @@
 #include "foundation/pile_cap_check.h"
 
+#include "foundation/hex_pile_cap.h"
 #include "foundation/pile_cap_common.h"
 #include "foundation/rect_pile_cap.h"
 #include "foundation/three_pile_cap.h"
@@ -22,6 +23,9 @@ PileCapOutcome check_pile_cap(const PileCapInput& in) {
     case PileLayout::FifteenPiles:
     case PileLayout::SixteenPiles:
       return ZJ_12(in);
+    case PileLayout::SixPilesHexagonal:
+    case PileLayout::SevenPiles:
+      return ZJ_7(in);
     default: {
       PileCapOutcome out;
       refuse_data_error(out);

@@ -6,8 +6,7 @@
 //   three piles    ZJ_3 (three_pile_cap.h)
 //   rectangular    ZJ_12 (rect_pile_cap.h): four, five, six, eight, nine,
 //                  twelve, fifteen and sixteen piles
-// The hexagonal layouts are refused with the data-error message until
-// their check is in place.
+//   hexagonal      ZJ_7 (hex_pile_cap.h): six and seven piles
 //
 // A refused check returns state 0, no report and the message to show; the
 // window keeps its previous report.

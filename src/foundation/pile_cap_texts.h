@@ -159,5 +159,24 @@ inline constexpr const char* kRectShearStepSkipEnd = "m)超出桩范围不必验
 inline constexpr const char* kRectShearYFace = "  Y向柱边 (ho=";
 inline constexpr const char* kRectShearYFaceSkip = "  Y向柱边超出桩范围不必验算柱边抗剪强度！";
 inline constexpr const char* kRectShearYStep = "  Y向变阶2(ho=";
+// hexagonal caps
+inline constexpr const char* kHexSixLabel = "(正六边型六桩)";
+inline constexpr const char* kHexSevenLabel = "(正六边型七桩)";
+inline constexpr const char* kHexGammaLead = "N/mm^2,重要性系数γo=";
+inline constexpr const char* kHexSpacing = "桩心距s<2.5d，请重新输入数据!";
+inline constexpr const char* kHexEdge = "桩心至承台边距离<0.8d,请重新输入数据!";
+inline constexpr const char* kHexTwoTierLow = "变阶承台高度h1<0.2或h2<0.2m，请重新输入数据!";
+inline constexpr const char* kHexStepTooSmall = "承台变阶b2<0.2m太小，请重新输入数据！";
+inline constexpr const char* kHexTierTooLow = "变阶承台高度<0.2m，请重新输入数据!";
+inline constexpr const char* kHexColumnOutside = "柱截面超出承台，数据有错，请检查！";
+inline constexpr const char* kHexShearsLead = "             Vx=";
+inline constexpr const char* kHexCapLead = "  承台边长 b=";
+inline constexpr const char* kHexTier1Lead = "  承台变阶1:b1xh1=";
+inline constexpr const char* kHexTier2Lead = "  承台变阶2:b2xh2=";
+inline constexpr const char* kHexPunchWhole = "  柱边整体冲切γofι=6γoN1=";
+inline constexpr const char* kHexPunchSides = "  柱边左右冲切γofι=2γoN1=";
+inline constexpr const char* kHexStepWhole = "  变阶2整体冲切γofι=6γoN1=";
+inline constexpr const char* kHexCornerVerdictFail = "  角桩冲切承载力不满足规范要求:γofι <= αftμmho";
+inline constexpr const char* kHexShearXMid = "m)γoV=2γoN1=";
 
 }  // namespace kov::foundation::text
