@@ -421,3 +421,78 @@ TEST(RectPileCap, SteppedShearAreasIntegrateTheTierDepths) {
 
 }  // namespace
 }  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+TEST(RectPileCap, ReportedCasesOfThePunchingAndShearRoutines) {
+  // Worked four-pile cap with a 2.2 x 1.6 column: no pile beyond the cone
+  // (x0 = -0.6, y0 = -0.3, ex and ey < 0): the case-4 sentence; both corner
+  // piles within the column; across a0 = -0.6 < -d: skipped; along
+  // a0 = -0.3: V = 2 * 716.67 * 0.2/0.5 = 573.3 against Fm = 0.2 * 2.5 *
+  // 1.0525 * 10000 = 5262.5 (lambda raised to 0.3).
+  {
+    PileCapInput in = four_piles();
+    in.col_a = 2.2f;
+    in.col_h = 1.6f;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated());
+    EXPECT_EQ(section(out.report, kPunchingTitle),
+              (std::vector<string>{string(kRectPunchNoneLead) + kRectPunchNone,
+                                   kRectPunchVerdictPass}));
+    EXPECT_EQ(section(out.report, kCornerTitle),
+              (std::vector<string>{kRectCornerInside, kRectCornerVerdictPass}));
+    EXPECT_EQ(section(out.report, kShearTitle),
+              (std::vector<string>{kRectShearXFaceSkip,
+                                   string(kRectShearYFace) + "1.05" + kRectShearPartMid + " 573" +
+                                       kRectShearPartPass + " 5262" + kKilonewton,
+                                   kShearVerdictPass}));
+  }
+  // Sixteen piles, b = l = 4.5, b1 = L1 = 0.5, d = 0.4 (s = 7/6 m), column
+  // 0.6, H = 1.1475 (h0 = 1.0): x0 = 1.25 > h0 (alpha 0.6), outer ring
+  // Fm = 2 [0.6 (0.6 + 1.0) 2] 1100 = 4224 for 12 q; the second line at
+  // x1 = 0.083 (alpha 1.8): Fm2 = 2 [1.8 (0.6 + 0.083) 2] 1100 = 5412 for
+  // 16 q, a larger ratio: the second cone governs with 16 piles.
+  {
+    PileCapInput in = four_piles();
+    in.layout = PileLayout::SixteenPiles;
+    in.b = in.l = 4.5f;
+    in.d = 0.4f;
+    in.col_a = in.col_h = 0.6f;
+    in.H = 1.1475f;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated());
+    const std::vector<string> punching = section(out.report, kPunchingTitle);
+    ASSERT_EQ(punching.size(), 2u);
+    EXPECT_EQ(punching[0].rfind(string(kRectPunchWhole) + " 16" + kRectN1, 0), 0u) << punching[0];
+    EXPECT_NE(punching[0].find(string(" 5412") + kKilonewton), string::npos) << punching[0];
+  }
+  // Eight piles, b = 6.0, l = 3.5 (s_b = s_l = 1.25), b1 = L1 = 0.5,
+  // d = 0.5, column 0.5 x 2.2, no moments: y0 = -0.1, x0 = 2.0, the second
+  // line 1.25 in at x1 = 0.75: case 3 with its single added pile (3 piles),
+  // since Fm2/Fm = alpha(0.75)/0.6 = 1.315 < (2q + q)/(2q) = 1.5.  The
+  // shear across counts the 2 outer piles and the 1 pile of the second
+  // line (a0 = 2.0 > 1.25).
+  {
+    PileCapInput in = four_piles();
+    in.layout = PileLayout::EightPiles;
+    in.b = 6.0f;
+    in.l = 3.5f;
+    in.col_a = 0.5f;
+    in.col_h = 2.2f;
+    in.Mx = in.My = in.Vx = in.Vy = 0;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated());
+    const std::vector<string> punching = section(out.report, kPunchingTitle);
+    ASSERT_EQ(punching.size(), 2u);
+    EXPECT_EQ(punching[0].rfind(string(kRectPunchSides) + " 3" + kRectN1, 0), 0u) << punching[0];
+    const std::vector<string> shear = section(out.report, kShearTitle);
+    ASSERT_EQ(shear.size(), 3u);
+    EXPECT_EQ(shear[0].rfind(string(kRectShearXFace) + "1.05" + kRectShearMid + " 3" + kRectN1, 0),
+              0u)
+        << shear[0];
+  }
+}
+
+}  // namespace
+}  // namespace kov::foundation
