@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "foundation/pile_cap_check.h"
+#include "foundation/pile_cap_report.h"
 #include "foundation/pile_cap_texts.h"
 #include "foundation/pile_centres.h"
 #include "support/test_support.h"
@@ -305,6 +306,141 @@ TEST(HexPileCap, RefusalsInOrder) {
     EXPECT_EQ(out.messages[0].text, c.message) << c.name;
     EXPECT_EQ(out.messages[0].title, kTitle) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+// Is (x, y) inside the regular hexagon of circumradius R with two corners
+// on the y axis?  Cross products with its edges, corners counter-clockwise.
+bool inside_hexagon(double x, double y, double R) {
+  const double c = std::sqrt(3.0) / 2 * R;
+  const double px[6] = {0, -c, -c, 0, c, c};
+  const double py[6] = {R, R / 2, -R / 2, -R, -R / 2, R / 2};
+  for (int i = 0; i < 6; ++i) {
+    const int j = (i + 1) % 6;
+    if ((px[j] - px[i]) * (y - py[i]) - (py[j] - py[i]) * (x - px[i]) < -1e-12) return false;
+  }
+  return true;
+}
+
+// Area of a vertical section through the stepped cap: along the section
+// line, each point counts the effective depth of the highest tier above it.
+double section_area(bool across, double offset, const double radius[3], const double depth[3]) {
+  const int steps = 200000;
+  const double reach = radius[0] * 1.01;
+  double sum = 0;
+  for (int i = 0; i < steps; ++i) {
+    const double t = -reach + (i + 0.5) * 2 * reach / steps;
+    const double x = across ? offset : t;
+    const double y = across ? t : offset;
+    for (int tier = 2; tier >= 0; --tier) {
+      if (inside_hexagon(x, y, radius[tier])) {
+        sum += depth[tier];
+        break;
+      }
+    }
+  }
+  return sum * 2 * reach / steps;
+}
+
+double beta_of(double lambda) {
+  lambda = std::clamp(lambda, 0.3, 3.0);
+  return lambda < 1.4 ? 0.12 / (lambda + 0.3) : 0.2 / (lambda + 1.5);
+}
+
+TEST(HexPileCap, ThreeTierReportWorkedByHand) {
+  // The worked example's cap on three tiers: h1 = 0.5, h2 = 0.4, b2 = 0.3.
+  //   h0 = 1.0525, h0s = 0.7525, h01 = 0.3525; Qnet = 395.88 as before.
+  //   Bending: X step x = b2 = 0.3, M = 2 * 395.88 * 0.3 = 237.5 on 1.5 m
+  //   at h0s (As = 1031.5); Y top-tier corner y = 2 * 0.3/sqrt 3 = 0.346,
+  //   M = 395.88 * 0.346 = 137.1 on 1.5 m (As = 592.3).
+  //   Top-tier punching: a1 = b1 + b2 = 0.8, a0 = 0.1, alpha = 0.72/0.3329
+  //   = 2.163 -> 6 * 2.163 * 1.1 * 752.5 [1.5 + 2 (0.5 - 0.8 + 0.05)/sqrt 3]
+  //   = 10828.9 for 6 q = 2000.
+  //   Corner piles: Lh over the tier depths; column 1152.9, top tier 935.3.
+  //   Shear across the top tier: as = 0.1, beta 0.2,
+  //   A = 4 * 0.5/sqrt 3 * 0.3525 + (1.5 + 0.2) 0.7525 = 1.6863 (2 b2/3 as
+  //   the design notes insist), Fm = 3372.6; along the top-tier corner:
+  //   as = 0.146, A = (2.598 - 1.0) 0.7525 + 0.3525 = 1.5551, Fm = 3110.1.
+  PileCapInput in = six_piles();
+  in.steps = CapSteps::ThreeTiers;
+  in.h1 = 0.5f;
+  in.h2 = 0.4f;
+  in.b2 = 0.3f;
+  const PileCapOutcome out = check_pile_cap(in);
+  ASSERT_TRUE(out.calculated());
+  std::vector<string> lines = test::split_crlf(out.report);
+  ASSERT_EQ(lines.size(), 38u);
+  // Column-face shear areas: the chords of the three tier hexagons
+  // (radii Bc, b, b - 2 b2/sqrt 3) times their depths.
+  const double r3 = std::sqrt(3.0);
+  const double radius[3] = {1.5 + 1.0 / r3, 1.5, 1.5 - 0.6 / r3};
+  const double depth[3] = {0.3525, 0.7525, 1.0525};
+  const double across = section_area(true, 0.2, radius, depth);   // x = a/2
+  const double along = section_area(false, 0.2, radius, depth);   // y = hc/2
+  const double Fm_x = beta_of(0.899 / 1.0525) * 10 * across * 1000;
+  const double Fm_y = beta_of(1.1 / 1.0525) * 10 * along * 1000;
+  EXPECT_NEAR(across, 3.1136, 1e-3);
+  EXPECT_NEAR(along, 2.9070, 1e-3);
+  const string y_face = string(kRectBendYFace) + "1.30" + kHoLead + "1.05" + kMomentLead +
+                        "950.1" + kMomentUnit + kAsLead;
+  EXPECT_EQ(lines[19].rfind(y_face, 0), 0u) << lines[19];
+  lines[19] = y_face;
+  const std::vector<string> expected = {
+      " ",
+      string(kCodeLead) + "ZJ6" + kHexSixLabel + kFcLead + "C20" + kFyLead + "310" +
+          kHexGammaLead + "1.0",
+      string(kColumnLead) + "0.40" + kTimes + "0.40" + kMetre,
+      string(kThreeForcesLead) + " 2000" + kThreeForcesMx + "200.0" + kThreeForcesMy + "0.0" +
+          kMomentUnitEnd,
+      string(kHexShearsLead) + "50.0" + kThreeShearsVy + "0.0" + kKilonewton,
+      string(kHexCapLead) + "2.08" + kCapH + "1.20" + kCapD + "2.5" + kMetre,
+      string(kHexTier1Lead) + "0.50" + kTimes + "0.50" + kMetre,
+      string(kHexTier2Lead) + "0.30" + kTimes + "0.40" + kMetre,
+      string(kThreePipeLead) + "0.50" + kSquareR + "1000" + kKilonewton,
+      string(kCompositeSinglePile) + " 1200" + kKilonewton,
+      " ",
+      kBearingTitle,
+      string(kQmaxLead) + " 507" + kQmaxPass + " 382" + kKilonewton,
+      string(kQmLead) + " 445" + kQmPass,
+      kBearingPass,
+      " ",
+      kBendingTitle,
+      string(kRectBendXFace) + "1.10" + kHoLead + "1.05" + kMomentLead + "870.2" + kMomentUnit +
+          kAsLead + " 2733" + kAsUnit,
+      string(kRectBendXStep) + "0.30" + kHoLead + "0.75" + kMomentLead + "237.5" + kMomentUnit +
+          kAsLead + " 1031" + kAsUnit,
+      y_face,
+      string(kRectBendYStep) + "0.35" + kHoLead + "0.75" + kMomentLead + "137.1" + kMomentUnit +
+          kAsLead + " 592" + kAsUnit,
+      " ",
+      kPunchingTitle,
+      string(kHexPunchWhole) + " 2000" + kRectPassMu + " 4101" + kKilonewton,
+      string(kHexStepWhole) + " 2000" + kRectPassMu + " 10828" + kKilonewton,
+      kPunchingPass,
+      " ",
+      kCornerTitle,
+      string(kRectCornerFace) + " 395" + kRectPassMu + " 1152" + kKilonewton,
+      string(kRectCornerStep) + " 395" + kRectPassMu + " 935" + kKilonewton,
+      kRectCornerVerdictPass,
+      " ",
+      kShearTitle,
+      string(kRectShearXFace) + "1.05" + kHexShearXMid + " 791" + kRectShearPass + S(Fm_x) +
+          kKilonewton,
+      string(kRectShearXStep) + "0.75" + kHexShearXMid + " 791" + kRectShearPass + " 3372" +
+          kKilonewton,
+      string(kRectShearYFace) + "1.05" + kRectShearPartMid + " 1187" + kRectShearPass + S(Fm_y) +
+          kKilonewton,
+      string(kRectShearYStep) + "0.75" + kRectShearPartMid + " 395" + kRectShearPass + " 3110" +
+          kKilonewton,
+      kShearVerdictPass};
+  string rebuilt;
+  for (const string& l : lines) rebuilt += l + "\r\n";
+  test::expect_report_lines(rebuilt, expected);
 }
 
 }  // namespace
