@@ -496,3 +496,101 @@ TEST(RectPileCap, ReportedCasesOfThePunchingAndShearRoutines) {
 
 }  // namespace
 }  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+TEST(RectPileCap, TwoStepReportWorkedByHand) {
+  // Four piles, b = l = 3.0, b1 = L1 = 0.5, b2 = L2 = 0.5, h1 = 0.5,
+  // h2 = 0.4, H = 1.2, c = 37.5 (h0 = 1.05, h02 = 0.75, h01 = 0.35), square
+  // d = 0.5, column 0.4, N = 2000, moments 200 + 50 * 2.5 = 325, D = 2.5,
+  // C20, gamma_o 1.0.
+  //   G = 2.5 * 24 * 9 = 540, s = 2.0: Qmax = 635 + 2 * 0.5 * 325/2 = 797.5,
+  //   Qmin = 472.5, Qnet = 797.5 - 135 = 662.5, q = 500.
+  //   Bending: face x = 0.8, M = 2 * 662.5 * 0.8 = 1060 on the top tier's
+  //   1.0 m (As = 3412.8); step x = 0.5, M = 662.5 on 2.0 m at h02.
+  //   Punching: column x0 = 0.55, alpha = 0.72/0.7238 = 0.99474,
+  //   Fm = 4 * 0.99474 * 0.95 * 1.1 * 1050 = 4365.9; top tier (1.0 x 1.0)
+  //   x0 = 0.25 at h02: alpha 1.35, Fm = 4 * 1.35 * 1.25 * 1.1 * 750 = 5568.75.
+  //   Corner piles: column x = 0.55, alpha1 = 0.66316,
+  //   Lh(0.75, 1.30) = 0.35 * 1.0/2 + 0.75 * 0.75/2 + 1.05 * 0.3/2 = 0.61375,
+  //   Fm = 2 * 0.66316 * 0.61375 * 1100 = 895.4; top tier x = 0.25,
+  //   alpha1 = 0.9, Lh(0.75, 1.0) = 0.45625, Fm = 903.4.
+  //   Shear: face a0 = 0.55, beta = 0.12/0.8238, A = 1.0 * 1.05 + 1.0 * 0.75
+  //   + 1.0 * 0.35 = 2.15, Fm = 3131.8; step a0 = 0.25, beta = 0.12/0.6333,
+  //   A = 2.0 * 0.75 + 1.0 * 0.35 = 1.85, Fm = 3505.3; V = 2 * 662.5 = 1325.
+  PileCapInput in = four_piles();
+  in.b = in.l = 3.0f;
+  in.steps = CapSteps::ThreeTiers;
+  in.h1 = 0.5f;
+  in.h2 = 0.4f;
+  in.b2 = in.L2 = 0.5f;
+  in.cover = 37.5;
+  const PileCapOutcome out = check_pile_cap(in);
+  ASSERT_TRUE(out.calculated());
+  std::vector<string> lines = test::split_crlf(out.report);
+  ASSERT_EQ(lines.size(), 38u);
+  // The step sections' areas (2930.1 mm^2) lie within the search window of
+  // a whole mm^2: those lines are checked up to the area.
+  const string x_step = string(kRectBendXStep) + "0.50" + kHoLead + "0.75" + kMomentLead +
+                        "662.5" + kMomentUnit + kAsLead;
+  const string y_step = string(kRectBendYStep) + "0.50" + kHoLead + "0.75" + kMomentLead +
+                        "662.5" + kMomentUnit + kAsLead;
+  EXPECT_EQ(lines[18].rfind(x_step, 0), 0u) << lines[18];
+  EXPECT_EQ(lines[20].rfind(y_step, 0), 0u) << lines[20];
+  lines[18] = x_step;
+  lines[20] = y_step;
+  const string face_tail = string(kHoLead) + "1.05" + kMomentLead + "1060.0" + kMomentUnit +
+                           kAsLead + " 3412" + kAsUnit;
+  const string shear_face = string("1.05") + kRectShearMid + " 2" + kRectN1 + " 1325" +
+                            kRectShearPass + " 3131" + kKilonewton;
+  const string shear_step = string("0.75") + kRectShearMid + " 2" + kRectN1 + " 1325" +
+                            kRectShearPass + " 3505" + kKilonewton;
+  const std::vector<string> expected = {
+      " ",
+      string(kCodeLead) + "ZJ4" + kRectLabel + " 4" + kRectLabelEnd + kFcLead + "C20" + kFyLead +
+          "310" + kGammaLead + "1.0",
+      string(kColumnLead) + "0.40" + kTimes + "0.40" + kMetre,
+      string(kRectForcesLead) + " 2000" + kThreeForcesMx + "200.0" + kThreeForcesMy + "200.0" +
+          kMomentUnitEnd,
+      string(kRectShearsLead) + "50.0" + kThreeShearsVy + "50.0" + kKilonewton,
+      string(kCapLead) + "3.00" + kTimes + "3.00" + kCapH + "1.20" + kCapD + "2.5" + kMetre,
+      string(kRectTier1Lead) + "0.50" + kTimes + "0.50" + kTimes + "0.50" + kMetre,
+      string(kRectTier2Lead) + "0.50" + kTimes + "0.50" + kTimes + "0.40" + kMetre,
+      string(kSquareLead) + "0.50" + kSquareR + "1000" + kKilonewton,
+      string(kCompositeSinglePile) + " 1200" + kKilonewton,
+      " ",
+      kBearingTitle,
+      string(kQmaxLead) + " 797" + kQmaxPass + " 472" + kKilonewton,
+      string(kQmLead) + " 635" + kQmPass,
+      kBearingPass,
+      " ",
+      kBendingTitle,
+      string(kRectBendXFace) + "0.80" + face_tail,
+      x_step,
+      string(kRectBendYFace) + "0.80" + face_tail,
+      y_step,
+      " ",
+      kPunchingTitle,
+      string(kRectPunchWhole) + " 4" + kRectN1 + " 2000" + kRectPassMu + " 4365" + kKilonewton,
+      string(kRectStepWhole) + " 4" + kRectN1 + " 2000" + kRectPassMu + " 5568" + kKilonewton,
+      kRectPunchVerdictPass,
+      " ",
+      kCornerTitle,
+      string(kRectCornerFace) + " 662" + kRectPassMu + " 895" + kKilonewton,
+      string(kRectCornerStep) + " 662" + kRectPassMu + " 903" + kKilonewton,
+      kRectCornerVerdictPass,
+      " ",
+      kShearTitle,
+      kRectShearXFace + shear_face,
+      kRectShearXStep + shear_step,
+      kRectShearYFace + shear_face,
+      kRectShearYStep + shear_step,
+      kShearVerdictPass};
+  string rebuilt;
+  for (const string& l : lines) rebuilt += l + "\r\n";
+  test::expect_report_lines(rebuilt, expected);
+}
+
+}  // namespace
+}  // namespace kov::foundation
