@@ -445,3 +445,40 @@ TEST(HexPileCap, ThreeTierReportWorkedByHand) {
 
 }  // namespace
 }  // namespace kov::foundation
+
+namespace kov::foundation {
+namespace {
+
+// Lines of a report section: those after the title up to the next " ".
+std::vector<string> section_lines(const string& report, const char* title) {
+  const std::vector<string> lines = test::split_crlf(report);
+  std::vector<string> out;
+  auto it = std::find(lines.begin(), lines.end(), title);
+  if (it == lines.end()) return out;
+  for (++it; it != lines.end() && *it != " "; ++it) out.push_back(*it);
+  return out;
+}
+
+TEST(HexPileCap, LinesByTierType) {
+  struct Case {
+    CapSteps steps;
+    std::size_t bending, punching, corner, shear;  // closing lines included
+  };
+  for (const Case& c : {Case{CapSteps::None, 2, 2, 2, 3}, Case{CapSteps::TwoTiers, 2, 2, 2, 3},
+                        Case{CapSteps::ThreeTiers, 4, 3, 3, 5}}) {
+    PileCapInput in = six_piles();
+    in.steps = c.steps;
+    in.h1 = 0.5f;
+    in.h2 = 0.4f;
+    in.b2 = 0.3f;
+    const PileCapOutcome out = check_pile_cap(in);
+    ASSERT_TRUE(out.calculated());
+    EXPECT_EQ(section_lines(out.report, kBendingTitle).size(), c.bending);
+    EXPECT_EQ(section_lines(out.report, kPunchingTitle).size(), c.punching);
+    EXPECT_EQ(section_lines(out.report, kCornerTitle).size(), c.corner);
+    EXPECT_EQ(section_lines(out.report, kShearTitle).size(), c.shear);
+  }
+}
+
+}  // namespace
+}  // namespace kov::foundation
