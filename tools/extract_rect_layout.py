@@ -54,8 +54,8 @@ def offsets(x_text, y_text):
     if x_text.startswith("rows"):
         # "rows y = ±1: 0, ±2; row y = 0: ±1"
         piles = []
-        for spec in x_text.split(";"):
-            ys, xs = spec.split(":")
+        for row_text in x_text.split(";"):
+            ys, xs = row_text.split(":")
             for y in values(ys.split("=")[1]):
                 for x in values(xs):
                     piles.append((x, y))

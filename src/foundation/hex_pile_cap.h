@@ -18,6 +18,11 @@
 //   Qmax, Qmin = (N + G)/n +- Mx'/(2 sqrt(3) b) +- My'/(3 b);  Qm = (N + G)/n
 //   (sum x^2 = sum y^2 = 3 b^2 for six and seven piles alike)
 //   Qnet = Qmax - G/n on every pile counted in bending and shear.
+// Qmax and Qmin add the extremes of both moments, which no single pile
+// reaches when both act: a bound from outside, kept as the program has it.
+// Shear areas at the column faces are the chords of the tier hexagons times
+// their depths; the top-tier sections keep the program's own widths,
+// (b + 2 b2/3) across and (sqrt(3) b - 2 b1) along.
 //
 // Refusals (title "桩承台设计"), in this order:
 //   an input not finite, or d <= 0                    "数据有错,请检查!"

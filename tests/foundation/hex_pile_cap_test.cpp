@@ -363,8 +363,8 @@ TEST(HexPileCap, ThreeTierReportWorkedByHand) {
   //   = 10828.9 for 6 q = 2000.
   //   Corner piles: Lh over the tier depths; column 1152.9, top tier 935.3.
   //   Shear across the top tier: as = 0.1, beta 0.2,
-  //   A = 4 * 0.5/sqrt 3 * 0.3525 + (1.5 + 0.2) 0.7525 = 1.6863 (2 b2/3 as
-  //   the design notes insist), Fm = 3372.6; along the top-tier corner:
+  //   A = 4 * 0.5/sqrt 3 * 0.3525 + (1.5 + 0.2) 0.7525 = 1.6863 (2 b2/3 with
+  //   a plain 3, as the program has it), Fm = 3372.6; along the top-tier corner:
   //   as = 0.146, A = (2.598 - 1.0) 0.7525 + 0.3525 = 1.5551, Fm = 3110.1.
   PileCapInput in = six_piles();
   in.steps = CapSteps::ThreeTiers;
