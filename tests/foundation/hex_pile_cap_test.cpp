@@ -215,6 +215,8 @@ TEST(HexPileCap, RefusalsInOrder) {
   const Case cases[] = {
       {"b = 2.5 d", [](PileCapInput& in) { in.b = 1.25f; }, nullptr},
       {"b < 2.5 d", [](PileCapInput& in) { in.b = 1.24f; }, kHexSpacing},
+      // The pipe pile's typed diameter counts (2.5 * 0.4 = 1.0 would pass).
+      {"pipe pile, b = 1.1", [](PileCapInput& in) { in.b = 1.1f; }, kHexSpacing},
       {"b1 = 0.8 d", [](PileCapInput& in) { in.b1 = 0.4f; }, nullptr},
       {"b1 < 0.8 d", [](PileCapInput& in) { in.b1 = 0.39f; }, kHexEdge},
       {"two tiers of 0.2",
