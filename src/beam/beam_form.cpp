@@ -108,28 +108,22 @@ ui::RangeRule range_rule(const BoxRule& r) {
   return rule;
 }
 
-}  // namespace
-
-ui::ResultFileFamily beam_result_file_family() {
-  constexpr BeamResultFile f{};
+// The saver's settings from the beam's result-file family.
+ui::ResultFileFamily ui_result_file_family(const design::ResultFileFamily& f) {
   ui::ResultFileFamily family;
   family.dialog_title = qs(f.dialog_title);
   family.default_name = qs(f.default_name);
   family.filter = qs(f.filter);
   family.filter_index = f.filter_index;
-  family.flags = f.dialog_flags;
-  family.header.banner_title = std::string(f.banner_title);
-  family.header.banner_close_column = f.banner_closing_star;
-  family.header.units_lines.clear();
-  for (std::string_view line : f.units_lines) family.header.units_lines.emplace_back(line);
-  family.header.leading_empty_lines = f.blank_lines_before_header;
-  family.header.lines_before_units.assign(static_cast<std::size_t>(f.blank_lines_before_units), "");
-  family.header.lines_after_units.assign(static_cast<std::size_t>(f.blank_lines_after_units), "");
+  family.flags = f.flags;
+  family.header = f.header;
   family.message_title = qs(f.message_title);
-  family.state0_message = qs(f.not_calculated_message);
+  family.state0_message = qs(f.state0_message);
   family.open_failure_message = qs(f.open_failure_message);
   return family;
 }
+
+}  // namespace
 
 beam_form::beam_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("beam_form"));
@@ -137,7 +131,7 @@ beam_form::beam_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
   setModal(true);
   setFont(ui::kaiti_font(10.5));
 
-  saver_ = std::make_unique<ui::ResultFileSaver>(app_, beam_result_file_family());
+  saver_ = std::make_unique<ui::ResultFileSaver>(app_, ui_result_file_family(beam_result_file_family()));
   ui::ResultCycleSettings cycle;
   cycle.viewer.caption = QStringLiteral("梁的计算结果");
   cycle.viewer.left = 0;

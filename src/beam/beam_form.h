@@ -44,9 +44,6 @@ namespace kov::beam {
 
 class BeamSectionSketchWidget;
 
-// The beam designer's result file: dialog settings, header and messages.
-ui::ResultFileFamily beam_result_file_family();
-
 class beam_form : public QDialog {
   Q_OBJECT
  public:

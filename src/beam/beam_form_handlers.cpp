@@ -150,7 +150,7 @@ BeamInput beam_form::gather_input() const {
 void beam_form::command_cal_Click() {
   Result_State_ = 0;
   const BeamResult result = calculate_beam(gather_input());
-  for (const BeamMessage& m : result.messages) {
+  for (const design::Message& m : result.messages) {
     app_.prompts().message(QString::fromStdString(m.text), m.style, QString::fromStdString(m.title));
   }
   if (!result.calculated()) return;  // the earlier report stays for Display

@@ -100,9 +100,9 @@ TEST(BeamCalculation, MinimumRatiosFollowTheDesignRules) {
 }
 
 TEST(BeamCalculation, SectionChecksRefuseOrAccept) {
-  const BeamMessage height{"截面高度h<250mm,请重新输入截面！", "梁截面设计", 0};
-  const BeamMessage flange{"翼缘数据有错，请修改后再计算！", "梁截面设计", 0};
-  const BeamMessage diameter{"圆形截面直径d<250mm,重新输入截面!", "梁截面设计", 0};
+  const design::Message height{"截面高度h<250mm,请重新输入截面！", "梁截面设计", 0};
+  const design::Message flange{"翼缘数据有错，请修改后再计算！", "梁截面设计", 0};
+  const design::Message diameter{"圆形截面直径d<250mm,重新输入截面!", "梁截面设计", 0};
 
   BeamInput rect;
   rect.h[0] = "250";
@@ -127,7 +127,7 @@ TEST(BeamCalculation, SectionChecksRefuseOrAccept) {
   struct Case {
     const char* name;
     const BeamInput& in;
-    const BeamMessage* refusal;
+    const design::Message* refusal;
   };
   const Case cases[] = {
       {"rectangle h 250", rect, nullptr},
@@ -203,7 +203,7 @@ TEST(BeamCalculation, CrackCheckWithoutEffectiveDepthIsRefused) {
   EXPECT_EQ(r.state, 0);
   EXPECT_TRUE(r.report.empty());
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0], (BeamMessage{"有效高度h0≤0,请重新输入截面！", "梁截面设计", 16}));
+  EXPECT_EQ(r.messages[0], (design::Message{"有效高度h0≤0,请重新输入截面！", "梁截面设计", 16}));
 
   // Exactly zero is refused too: D 100, cover 72.5, bar 25.
   in.cover = 72.5;
@@ -218,7 +218,7 @@ TEST(BeamCalculation, CrackCheckWithoutEffectiveDepthIsRefused) {
 }
 
 TEST(BeamCalculation, UnusableInputIsADataError) {
-  const BeamMessage data_error{"数据有错,请检查!", "梁截面设计", 0};
+  const design::Message data_error{"数据有错,请检查!", "梁截面设计", 0};
   std::vector<BeamInput> inputs(7);
   inputs[0].M = std::nan("");
   inputs[1].V = INFINITY;
@@ -254,7 +254,7 @@ TEST(BeamCalculation, NumericFailureInsideARoutineIsADataError) {
   EXPECT_EQ(r.state, 0);
   EXPECT_TRUE(r.report.empty());
   ASSERT_FALSE(r.messages.empty());
-  EXPECT_EQ(r.messages.back(), (BeamMessage{"数据有错,请检查!", "梁截面设计", 0}));
+  EXPECT_EQ(r.messages.back(), (design::Message{"数据有错,请检查!", "梁截面设计", 0}));
 }
 
 TEST(BeamCalculation, CrackOnlyReportsNoTorsionRatiosOfAnotherCalculation) {
