@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/beam_bending.h"
+#include "beam/beam_box_rules.h"
 #include "beam/beam_circle.h"
 #include "beam/beam_crack.h"
 #include "beam/beam_shear_torsion.h"
@@ -30,6 +31,8 @@ bool values_finite(const BeamValues& v) {
 
 BeamResult calculate_beam(const BeamInput& in) {
   BeamResult result;
+  if (!beam_choices_are_valid(in)) return data_error(std::move(result));
+  if (auto refusal = beam_box_refusal(in)) return refuse(std::move(result), std::move(*refusal));
   if (!beam_input_is_usable(in)) return data_error(std::move(result));
 
   BeamValues& values = result.values;

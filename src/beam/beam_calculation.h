@@ -40,7 +40,11 @@ struct BeamResult : design::Outcome {
   BeamValues values;    // everything the report printed
 };
 
-// Runs one calculation.  Refusals (title "梁截面设计"):
+// Runs one calculation.  It first guards its own domain: a shape, type or
+// list position out of range is a data error, and a box the shape and type
+// read that its window would refuse (beam_box_rules.h) ends the calculation
+// with that box's own message and title, before anything is computed.
+// Refusals of the design (title "梁截面设计"):
 //   h < 250 mm (rectangle, T, I)                    "截面高度h<250mm,请重新输入截面！"
 //   b >= bf, b >= bf1 (I), hf + hf1 > h (T, I)      "翼缘数据有错，请修改后再计算！"
 //   d < 250 mm (circle, strength types)             "圆形截面直径d<250mm,重新输入截面!"

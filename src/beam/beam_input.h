@@ -117,4 +117,8 @@ inline double h_value(const BeamInput& in, int index) { return box_value(in.h[in
 // data error instead of computing with it.
 bool beam_input_is_usable(const BeamInput& in);
 
+// True when the shape, the calculation type and every list position are
+// valid (the first part of beam_input_is_usable).
+bool beam_choices_are_valid(const BeamInput& in);
+
 }  // namespace kov::beam
