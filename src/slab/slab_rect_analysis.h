@@ -23,33 +23,24 @@
 // Computed in double precision, stored in single precision.
 #pragma once
 
+#include "slab/slab_outcome.h"
 #include "slab/slab_state.h"
 
 namespace kov::slab {
 
-enum class RectSlabOutcome {
-  Calculated,           // results and report are in the state, Cal_State 1
-  CodeNotCovered,       // one of the 28 edge combinations that are not computed
-  PlasticWithFreeEdge,  // the plastic method asked for a slab with a free edge
-  LengthNotPositive,    // slab_length is not a positive number: refused
-  WidthNotPositive,     // slab_width is not a positive number: refused
-  NumericFailure,       // a moment, coefficient, area or stress came out not finite
-  CrackLimitNotMet,     // calculated and reported, but a section's crack search
-                        // found no area that meets the allowed width
-};
-
-// The whole calculation.  A refused slab (code not covered, plastic method
-// with a free edge, a span that is not a positive number) leaves the state
-// untouched.  On a numeric failure the
-// state's numeric_failure is set, Cal_State stays 0 and no design or report
-// is made.
-RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);
+// The whole calculation; the outcome carries the report.  Refusals leave
+// the state untouched:
+//   code not covered        "对不起，此程序无法计算此板！" (title "板的设计")
+//   plastic with a free edge, a span that is not a positive number:
+//                           "数据有错,请检查!" (title "板的设计")
+// A numeric failure (a moment, coefficient, area or stress not finite)
+// ends with state 0, the data-error message and no report.
+SlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);
 
 // The steps of Rect_Slab, for the slab window's checks and for tests.
 
-// Steps before the passes: Cal_State 0, Slab_Result emptied, Poisson_v,
-// spans, Slab_Thick, concrete values of the grade, Bound_Code.  Returns the
-// magnifier r.
+// Steps before the passes: Poisson_v, spans, Slab_Thick, concrete values of
+// the grade, Bound_Code.  Returns the magnifier r.
 double rect_slab_prepare(const SlabInput& in, SlabState& s);
 
 // Strength pass without the design: Load_q, Coef (elastic) or Coef_Pl

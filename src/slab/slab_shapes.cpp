@@ -8,7 +8,9 @@
 #include <kov_tables_slab.h>
 
 #include "design/concrete_strength.h"
+#include "design/finite.h"
 #include "platform/number_parse.h"
+#include "slab/slab_poisson.h"
 #include "slab/slab_reinforcement.h"
 #include "slab/slab_report.h"
 
@@ -86,9 +88,7 @@ double sector_lookup(const char* name, double theta) {
 
 bool positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-bool all_finite(const SlabPositions& p) {
-  return std::all_of(p.value.begin(), p.value.end(), [](float v) { return std::isfinite(v); });
-}
+bool all_finite(const SlabPositions& p) { return design::all_finite(p.value); }
 
 enum class Shape { Triangle, Sector, Ellipse };
 
@@ -117,27 +117,15 @@ void moments_from_coefficients(const SlabState& s, double load, double L, double
   for (int i = 1; i <= 6; ++i) {
     M(i) = static_cast<float>(s.Coef(i) * load * L * L / 1e6 / divisor);
   }
-  const double m1 = M(1);
-  const double m2 = M(2);
-  const double nu = s.Poisson_v;
-  M(1) = static_cast<float>(r * (m1 + nu * m2));
-  M(2) = static_cast<float>(r * (m2 + nu * m1));
+  correct_mid_span_moments(M, s.Poisson_v, r);
 }
 
-ShapeSlabOutcome numeric_failure(SlabState& s) {
-  s.numeric_failure = true;
-  s.Cal_State = Cal_None;
-  s.Slab_Result.clear();
-  return ShapeSlabOutcome::NumericFailure;
-}
+SlabOutcome numeric_failure() { return slab_refusal(SlabEnd::NumericFailure, slab_data_error()); }
 
-ShapeSlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
-  const ShapeSlabOutcome refusal = check_slab_dimensions(in);
-  if (refusal != ShapeSlabOutcome::Calculated) return refusal;
+SlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
+  const SlabEnd refusal = check_slab_dimensions(in);
+  if (refusal != SlabEnd::Calculated) return slab_refusal(refusal, slab_data_error());
 
-  s.Slab_Result.clear();
-  s.Cal_State = Cal_None;
-  s.numeric_failure = false;
   s.Poisson_v = kPoisson;
 
   // Reference length L (mm) of the moments.
@@ -165,42 +153,42 @@ ShapeSlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
     s.Load_q = leading_number(in.slab_qs);
     run_coefficients(shape, in, s);
     moments_from_coefficients(s, s.Load_q, L, divisor, r, s.M_q);
-    if (!all_finite(s.Coef) || !all_finite(s.M_q)) return numeric_failure(s);
+    if (!all_finite(s.Coef) || !all_finite(s.M_q)) return numeric_failure();
     Slab_As(in, s);
-    if (!all_finite(s.As_q)) return numeric_failure(s);
+    if (!all_finite(s.As_q)) return numeric_failure();
   }
   if (runs_crack(in)) {
     s.Load_qk = static_cast<float>(leading_number(in.slab_qk));
     run_coefficients(shape, in, s);
     moments_from_coefficients(s, s.Load_qk, L, divisor, 1.0, s.M_qk);
-    if (!all_finite(s.Coef) || !all_finite(s.M_qk)) return numeric_failure(s);
+    if (!all_finite(s.Coef) || !all_finite(s.M_qk)) return numeric_failure();
     limit_not_met = Slab_Crack(in, s).limit_not_met();
-    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) return numeric_failure(s);
+    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) return numeric_failure();
   }
 
+  std::string report;
   switch (shape) {
     case Shape::Triangle:
-      Triangle_Result(in, s);
+      report = Triangle_Result(in, s);
       break;
     case Shape::Sector:
-      Sector_Result(in, s);
+      report = Sector_Result(in, s);
       break;
     case Shape::Ellipse:
-      Ellipse_Result(in, s);
+      report = Ellipse_Result(in, s);
       break;
   }
-  s.Cal_State = Cal_Calculated;
-  return limit_not_met ? ShapeSlabOutcome::CrackLimitNotMet : ShapeSlabOutcome::Calculated;
+  return slab_calculated(std::move(report), limit_not_met);
 }
 
 }  // namespace
 
-ShapeSlabOutcome check_slab_dimensions(const SlabInput& in) {
-  if (!positive(leading_number(in.slab_length))) return ShapeSlabOutcome::LengthNotPositive;
+SlabEnd check_slab_dimensions(const SlabInput& in) {
+  if (!positive(leading_number(in.slab_length))) return SlabEnd::LengthNotPositive;
   if (in.Slab_Shape != Shape_Sector && !positive(leading_number(in.slab_width))) {
-    return ShapeSlabOutcome::WidthNotPositive;
+    return SlabEnd::WidthNotPositive;
   }
-  return ShapeSlabOutcome::Calculated;
+  return SlabEnd::Calculated;
 }
 
 void El_facter_TriS(SlabState& s) {
@@ -241,13 +229,13 @@ void El_facter_Sector(const SlabInput& in, SlabState& s) {
   s.Coef(3) = static_cast<float>(sector_lookup(fixed ? "fixed_3" : "simple_3", theta));
 }
 
-ShapeSlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Triangle, in, s);
 }
-ShapeSlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Sector, in, s);
 }
-ShapeSlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Ellipse, in, s);
 }
 

@@ -37,26 +37,16 @@
 #pragma once
 
 #include "slab/slab_crack_width.h"
+#include "slab/slab_outcome.h"
 #include "slab/slab_state.h"
 
 namespace kov::slab {
 
-enum class ShapeSlabOutcome {
-  Calculated,         // results and report in the state, Cal_State 1
-  CrackLimitNotMet,   // calculated and reported, but a section's crack search
-                      // found no area that meets the allowed width (only with
-                      // an allowed width the window does not offer)
-  LengthNotPositive,  // slab_length (triangle Lx, sector R, ellipse a) is not a
-                      // positive number: refused, the state is left untouched
-  WidthNotPositive,   // slab_width (triangle Ly, ellipse b): refused likewise
-  NumericFailure,     // a value came out not finite: numeric_failure set,
-                      // Cal_State 0, no report
-};
-
 // Refusal of a slab whose dimensions cannot be analysed: the length (every
 // shape) and the width (rectangle, triangle, ellipse) must be positive
-// finite numbers.  Calculated means the dimensions are accepted.
-ShapeSlabOutcome check_slab_dimensions(const SlabInput& in);
+// finite numbers.  LengthNotPositive or WidthNotPositive; Calculated means
+// the dimensions are accepted.
+SlabEnd check_slab_dimensions(const SlabInput& in);
 
 // Coefficient routines: write Coef(1..6) (positions not used are 0).
 // Triangle and ellipse read Slab_Lx and Slab_Ly (mm); the sector reads
@@ -66,9 +56,13 @@ void El_facter_TriF(SlabState& s);
 void El_facter_Ellipse(SlabState& s);
 void El_facter_Sector(const SlabInput& in, SlabState& s);
 
-// Drivers: the whole calculation of one slab of the shape described by `in`.
-ShapeSlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
-ShapeSlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
-ShapeSlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
+// Drivers: the whole calculation of one slab of the shape described by `in`;
+// the outcome carries the report.  A length or width that is not a positive
+// number is refused with the data-error message "数据有错,请检查!" (title
+// "板的设计") and leaves the state untouched; a value that comes out not
+// finite ends with state 0, the same message and no report.
+SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
+SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
+SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
 
 }  // namespace kov::slab

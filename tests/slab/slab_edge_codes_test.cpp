@@ -97,9 +97,12 @@ TEST(SlabEdgeCodes, EveryCombinationReachesItsRoutineAndSpanOrIsRefused) {
           in.slab_qs = "10";
           if (!expected) {
             SlabState s;
-            s.Slab_Result = "previous";
-            EXPECT_EQ(Rect_Slab(in, s), RectSlabOutcome::CodeNotCovered);
-            EXPECT_EQ(s.Slab_Result, "previous");  // refused before anything is touched
+            s.Slab_Lx = 1234;
+            const SlabOutcome refused = Rect_Slab(in, s);
+            EXPECT_EQ(refused.end, SlabEnd::CodeNotCovered);
+            EXPECT_EQ(refused.messages.back(),
+                      (design::Message{"对不起，此程序无法计算此板！", "板的设计", 0}));
+            EXPECT_EQ(s.Slab_Lx, 1234);  // refused before anything is touched
             continue;
           }
           ++covered;
