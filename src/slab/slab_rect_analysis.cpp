@@ -7,6 +7,7 @@
 #include "design/concrete_strength.h"
 #include "design/finite.h"
 #include "platform/number_parse.h"
+#include "slab/slab_box_rules.h"
 #include "slab/slab_coefficients.h"
 #include "slab/slab_crack_width.h"
 #include "slab/slab_edge_codes.h"
@@ -80,6 +81,14 @@ void rect_crack_moments(const SlabInput& in, SlabState& s) {
 }
 
 SlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
+  bool box = false;
+  if (auto refusal = slab_input_refusal(in, Shape_Rectangle, &box)) {
+    return slab_refusal(box ? SlabEnd::BoxRefused : SlabEnd::ChoiceRefused, std::move(*refusal));
+  }
+  return run_rect_slab(in, s);
+}
+
+SlabOutcome run_rect_slab(const SlabInput& in, SlabState& s) {
   const int code = boundary_code(in);
   if (!is_covered_edge_code(code)) {
     return slab_refusal(SlabEnd::CodeNotCovered,

@@ -30,12 +30,20 @@ namespace kov::slab {
 
 // The whole calculation; the outcome carries the report.  Refusals leave
 // the state untouched:
+//   an input the window refuses (slab_input_refusal, slab_box_rules.h): the
+//                           box's own message, or the data-error message
+//                           for a list out of range
 //   code not covered        "对不起，此程序无法计算此板！" (title "板的设计")
 //   plastic with a free edge, a span that is not a positive number:
 //                           "数据有错,请检查!" (title "板的设计")
 // A numeric failure (a moment, coefficient, area or stress not finite)
 // ends with state 0, the data-error message and no report.
 SlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);
+
+// Rect_Slab without the check of the input against the slab's rules: for
+// tests of the numeric safety net behind it, and for a caller that has
+// checked its input with slab_input_refusal itself.
+SlabOutcome run_rect_slab(const SlabInput& in, SlabState& s);
 
 // The steps of Rect_Slab, for the slab window's checks and for tests.
 

@@ -10,6 +10,7 @@
 #include "design/concrete_strength.h"
 #include "design/finite.h"
 #include "platform/number_parse.h"
+#include "slab/slab_box_rules.h"
 #include "slab/slab_poisson.h"
 #include "slab/slab_reinforcement.h"
 #include "slab/slab_report.h"
@@ -181,6 +182,16 @@ SlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
   return slab_calculated(std::move(report), limit_not_met);
 }
 
+// The input checked against the slab's rules for `shape`, then `run`.
+SlabOutcome checked(int shape, const SlabInput& in, SlabState& s,
+                    SlabOutcome (*run)(const SlabInput&, SlabState&)) {
+  bool box = false;
+  if (auto refusal = slab_input_refusal(in, shape, &box)) {
+    return slab_refusal(box ? SlabEnd::BoxRefused : SlabEnd::ChoiceRefused, std::move(*refusal));
+  }
+  return run(in, s);
+}
+
 }  // namespace
 
 SlabEnd check_slab_dimensions(const SlabInput& in) {
@@ -229,14 +240,24 @@ void El_facter_Sector(const SlabInput& in, SlabState& s) {
   s.Coef(3) = static_cast<float>(sector_lookup(fixed ? "fixed_3" : "simple_3", theta));
 }
 
-SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_triangle_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Triangle, in, s);
 }
-SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_sector_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Sector, in, s);
 }
-SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_ellipse_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Ellipse, in, s);
+}
+
+SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Triangle, in, s, run_triangle_slab);
+}
+SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Sector, in, s, run_sector_slab);
+}
+SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Ellipse, in, s, run_ellipse_slab);
 }
 
 }  // namespace kov::slab

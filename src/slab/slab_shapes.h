@@ -61,8 +61,19 @@ void El_facter_Sector(const SlabInput& in, SlabState& s);
 // number is refused with the data-error message "数据有错,请检查!" (title
 // "板的设计") and leaves the state untouched; a value that comes out not
 // finite ends with state 0, the same message and no report.
+// Before anything else each driver checks the input against the slab's
+// rules for its own shape (slab_input_refusal, slab_box_rules.h) and
+// refuses with the box's own message, or the data-error message for a list
+// out of range.
 SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
 SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
 SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
+
+// The drivers without the check of the input against the slab's rules: for
+// tests of the numeric safety net behind them, and for a caller that has
+// checked its input with slab_input_refusal itself.
+SlabOutcome run_triangle_slab(const SlabInput& in, SlabState& s);
+SlabOutcome run_sector_slab(const SlabInput& in, SlabState& s);
+SlabOutcome run_ellipse_slab(const SlabInput& in, SlabState& s);
 
 }  // namespace kov::slab

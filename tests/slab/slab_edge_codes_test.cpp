@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "slab/slab_test_inputs.h"
 #include "slab/slab_coefficients.h"
 #include "slab/slab_edge_codes.h"
 #include "slab/slab_rect_analysis.h"
@@ -86,7 +87,8 @@ TEST(SlabEdgeCodes, EveryCombinationReachesItsRoutineAndSpanOrIsRefused) {
           EXPECT_EQ(is_covered_edge_code(code), expected.has_value());
           EXPECT_EQ(has_no_free_edge(code), L != F && U != F && R != F && D != F);
 
-          SlabInput in;
+          SlabInput in = test_inputs::sound_slab(Shape_Rectangle);
+          in.Qiang_lie = Design_Strength;
           in.List_Left = L;
           in.List_up = U;
           in.List_Right = R;

@@ -21,6 +21,16 @@ SlabOutcome run_driver(const SlabInput& in, SlabState& s) {
   }
 }
 
+// The drivers without their check of the input against the window's rules.
+SlabOutcome run_unchecked(const SlabInput& in, SlabState& s) {
+  switch (in.Slab_Shape) {
+    case Shape_Triangle: return run_triangle_slab(in, s);
+    case Shape_Sector: return run_sector_slab(in, s);
+    case Shape_Ellipse: return run_ellipse_slab(in, s);
+    default: return run_rect_slab(in, s);
+  }
+}
+
 TEST(SlabDrivers, SoundSlabOfEveryShapeIsCalculated) {
   for (int shape : {Shape_Rectangle, Shape_Triangle, Shape_Sector, Shape_Ellipse}) {
     SlabState s;
@@ -35,7 +45,9 @@ TEST(SlabDrivers, SoundSlabOfEveryShapeIsCalculated) {
 TEST(SlabDrivers, NumericFailureInEitherPassLeavesNoCalculatedState) {
   // Strength pass: fy 0 divides the area by zero.  Crack pass (after a sound
   // strength pass): qk 1e300 overflows the single-precision moments.  Both
-  // used to end with the results state still 1 and an empty report.
+  // used to end with the results state still 1 and an empty report.  The
+  // window's rules refuse both values, so the safety net behind them is
+  // run without that check.
   struct Pass {
     const char* name;
     int kind;
@@ -52,13 +64,40 @@ TEST(SlabDrivers, NumericFailureInEitherPassLeavesNoCalculatedState) {
       in.slab_fy = p.fy;
       in.slab_qk = p.qk;
       SlabState s;
-      const SlabOutcome o = run_driver(in, s);
+      const SlabOutcome o = run_unchecked(in, s);
       EXPECT_EQ(o.end, SlabEnd::NumericFailure);
       EXPECT_EQ(o.state, 0);
       EXPECT_FALSE(o.calculated());
       EXPECT_TRUE(o.report.empty());
       ASSERT_EQ(o.messages.size(), 1u);
       EXPECT_EQ(o.messages[0], data_error);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kov::slab
+
+namespace kov::slab {
+namespace {
+
+TEST(SlabDrivers, SafetyNetBehindTheCheckSurvivesHugeAndInfiniteTexts) {
+  // Values no window lets through, run without the check: the drivers must
+  // neither crash nor print a value that is not finite.
+  for (int shape : {Shape_Rectangle, Shape_Triangle, Shape_Sector, Shape_Ellipse}) {
+    for (const char* text : {"1e306", "1e999", "-1e999", "1e-300", "1e300"}) {
+      for (std::string SlabInput::*box : {&SlabInput::slab_length, &SlabInput::slab_width,
+                                          &SlabInput::slab_angle, &SlabInput::slab_h, &SlabInput::slab_c,
+                                          &SlabInput::slab_fy, &SlabInput::slab_qs, &SlabInput::slab_qk}) {
+        SCOPED_TRACE(testing::Message() << "shape " << shape << " text " << text);
+        SlabInput in = sound_slab(shape);
+        in.*box = text;
+        SlabState s;
+        const SlabOutcome o = run_unchecked(in, s);
+        EXPECT_EQ(o.calculated(), !o.report.empty());
+        EXPECT_EQ(o.report.find("inf"), std::string::npos);
+        EXPECT_EQ(o.report.find("nan"), std::string::npos);
+      }
     }
   }
 }

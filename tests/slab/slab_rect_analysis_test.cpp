@@ -256,7 +256,7 @@ TEST(SlabRectAnalysis, RefusedSlabsLeaveTheStateAlone) {
       {rect("3", "abc", 1, 1, 1, 1), SlabEnd::WidthNotPositive, data_error},
   };
   for (const Case& c : cases) {
-    const SlabOutcome o = Rect_Slab(c.in, s);
+    const SlabOutcome o = run_rect_slab(c.in, s);
     EXPECT_EQ(o.end, c.end);
     EXPECT_EQ(o.state, 0);
     EXPECT_TRUE(o.report.empty());
@@ -271,7 +271,7 @@ TEST(SlabRectAnalysis, NumericFailureIsReportedNotCalculated) {
   SlabState s;
   SlabInput huge = rect("3", "5", 1, 1, 1, 1);
   huge.slab_qs = "1e300";  // moments overflow single precision
-  const SlabOutcome o = Rect_Slab(huge, s);
+  const SlabOutcome o = run_rect_slab(huge, s);
   EXPECT_EQ(o.end, SlabEnd::NumericFailure);
   EXPECT_EQ(o.state, 0);
   EXPECT_TRUE(o.report.empty());
@@ -281,14 +281,14 @@ TEST(SlabRectAnalysis, NumericFailureIsReportedNotCalculated) {
   SlabInput zero = rect("4", "4", 2, 2, 2, 2);
   zero.dan_su = 1;
   zero.slab_beta = "-1";
-  EXPECT_EQ(Rect_Slab(zero, s).end, SlabEnd::NumericFailure);
+  EXPECT_EQ(run_rect_slab(zero, s).end, SlabEnd::NumericFailure);
 
   // A steel strength of 0 gives infinite areas: reported, never printed.
   SlabInput no_steel = rect("3", "5", 1, 1, 1, 1);
   no_steel.slab_fy = "0";
-  EXPECT_EQ(Rect_Slab(no_steel, s).end, SlabEnd::NumericFailure);
+  EXPECT_EQ(run_rect_slab(no_steel, s).end, SlabEnd::NumericFailure);
   no_steel.Qiang_lie = Design_Crack;
-  EXPECT_TRUE(Rect_Slab(no_steel, s).report.empty());
+  EXPECT_TRUE(run_rect_slab(no_steel, s).report.empty());
 
   // The next sound slab is calculated.
   EXPECT_EQ(Rect_Slab(rect("3", "5", 1, 1, 1, 1), s).end, SlabEnd::Calculated);
@@ -304,8 +304,8 @@ TEST(SlabRectAnalysis, UnmetCrackLimitIsReportedToTheCaller) {
   SlabState s;
   SlabInput in = rect("3", "5", 1, 1, 1, 1);
   in.Qiang_lie = Design_Crack;
-  in.slab_wmax = "-0.1";  // no area can bring the width below zero
-  const SlabOutcome o = Rect_Slab(in, s);
+  in.slab_wmax = "-0.1";  // no area can bring the width below zero (outside the list)
+  const SlabOutcome o = run_rect_slab(in, s);
   EXPECT_EQ(o.end, SlabEnd::CrackLimitNotMet);
   EXPECT_TRUE(o.calculated());
   EXPECT_FALSE(o.report.empty());  // the report still stands

@@ -265,7 +265,7 @@ TEST(ShapeSlabs, DimensionsThatAreNotPositiveAreRefused) {
   in.slab_width = "0";
   SlabState s;
   s.Slab_Lx = 1234;
-  SlabOutcome refused = Triangle_Slab(in, s);
+  SlabOutcome refused = run_triangle_slab(in, s);
   EXPECT_EQ(refused.end, SlabEnd::WidthNotPositive);
   EXPECT_EQ(refused.state, 0);
   EXPECT_TRUE(refused.report.empty());
@@ -273,8 +273,20 @@ TEST(ShapeSlabs, DimensionsThatAreNotPositiveAreRefused) {
   in = fixed_triangle_3x3();
   in.Slab_Shape = Shape_Ellipse;
   in.slab_length = "-2";
-  refused = Ellipse_Slab(in, s);
+  refused = run_ellipse_slab(in, s);
   EXPECT_EQ(refused.end, SlabEnd::LengthNotPositive);
+  EXPECT_EQ(s.Slab_Lx, 1234);
+  // The drivers refuse both before that, with the span boxes' own messages.
+  refused = Ellipse_Slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::BoxRefused);
+  EXPECT_EQ(refused.messages.back(),
+            (design::Message{"板的跨度限制在0.5~30m范围内，请重新输入！", "板的长度输入", 16}));
+  in = fixed_triangle_3x3();
+  in.slab_width = "0";
+  refused = Triangle_Slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::BoxRefused);
+  EXPECT_EQ(refused.messages.back(),
+            (design::Message{"板的跨度限制在0.5~30m范围内，请重新输入！", "板的宽度输入", 16}));
   EXPECT_EQ(s.Slab_Lx, 1234);
 }
 
@@ -283,7 +295,7 @@ TEST(ShapeSlabs, NumericFailureIsReportedNotPrinted) {
   SlabInput in = fixed_triangle_3x3();
   in.slab_fy = "0";
   SlabState s;
-  const SlabOutcome outcome = Triangle_Slab(in, s);
+  const SlabOutcome outcome = run_triangle_slab(in, s);
   EXPECT_EQ(outcome.end, SlabEnd::NumericFailure);
   EXPECT_EQ(outcome.state, 0);
   EXPECT_TRUE(outcome.report.empty());
@@ -293,7 +305,7 @@ TEST(ShapeSlabs, UnreachableCrackLimitIsFlagged) {
   SlabInput in = fixed_triangle_3x3();
   in.slab_wmax = "-1";
   SlabState s;
-  const SlabOutcome outcome = Triangle_Slab(in, s);
+  const SlabOutcome outcome = run_triangle_slab(in, s);  // -1 is outside the width list
   EXPECT_EQ(outcome.end, SlabEnd::CrackLimitNotMet);
   EXPECT_TRUE(outcome.calculated());
 }
