@@ -70,7 +70,7 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
   if (seismic) M = 0.75 * M;
   if (M < 0.01) {
     out.As_Text = kDetailingAsText;
-    out.As1_Text = in.As1;
+    out.As1_Text = as1_echo(in);
     out.X_Depth = 0;
     return out;
   }
@@ -143,7 +143,7 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
   }
   out.As = As;
   out.As_Text = whole_number_text(As) + " mm^2";
-  out.As1_Text = in.As1;
+  out.As1_Text = as1_echo(in);
   out.X_Depth = x;
   out.numeric_failure = !std::isfinite(As) || !std::isfinite(x);
   return out;

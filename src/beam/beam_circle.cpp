@@ -193,7 +193,7 @@ CircleResult Beam_As(const BeamInput& in) {
     out.As = last.As;
     out.As_Text = whole_number_text(last.As) + " mm^2";
     out.X_Depth = r - rs * std::cos(last.alpha);
-    out.As1_Text = in.As1;
+    out.As1_Text = as1_echo(in);
   }
 
   bool finite = true;

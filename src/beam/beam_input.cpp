@@ -56,6 +56,13 @@ double steel_d_value(const BeamInput& in) { return leading_number(steel_d_text(i
 
 double box_value(const std::string& text) { return leading_number(text); }
 
+std::string as1_echo(const BeamInput& in) {
+  std::string text = in.As1;
+  const std::size_t sign = text.find_first_not_of(' ');
+  if (sign != std::string::npos && text[sign] == '-' && box_value(text) == 0.0) text.erase(sign, 1);
+  return text;
+}
+
 bool beam_choices_are_valid(const BeamInput& in) {
   const auto shape = static_cast<int>(in.shape);
   const auto check = static_cast<int>(in.check);

@@ -100,6 +100,7 @@ SlabOutcome run_rect_slab(const SlabInput& in, SlabState& s) {
   if (const SlabEnd dims = check_slab_dimensions(in); dims != SlabEnd::Calculated) {
     return slab_refusal(dims, slab_data_error());
   }
+  if (!slab_numbers_finite(in)) return numeric_failure();
 
   const double r = rect_slab_prepare(in, s);
   if (runs_strength(in)) {

@@ -126,6 +126,7 @@ SlabOutcome numeric_failure() { return slab_refusal(SlabEnd::NumericFailure, sla
 SlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
   const SlabEnd refusal = check_slab_dimensions(in);
   if (refusal != SlabEnd::Calculated) return slab_refusal(refusal, slab_data_error());
+  if (!slab_numbers_finite(in)) return numeric_failure();
 
   s.Poisson_v = kPoisson;
 
@@ -193,6 +194,15 @@ SlabOutcome checked(int shape, const SlabInput& in, SlabState& s,
 }
 
 }  // namespace
+
+bool slab_numbers_finite(const SlabInput& in) {
+  for (const std::string* t : {&in.slab_length, &in.slab_width, &in.slab_angle, &in.slab_h, &in.slab_c,
+                               &in.slab_fy, &in.slab_qs, &in.slab_qk, &in.slab_r, &in.slab_beta,
+                               &in.slab_wmax}) {
+    if (!std::isfinite(leading_number(*t))) return false;
+  }
+  return true;
+}
 
 SlabEnd check_slab_dimensions(const SlabInput& in) {
   if (!positive(leading_number(in.slab_length))) return SlabEnd::LengthNotPositive;

@@ -48,6 +48,12 @@ namespace kov::slab {
 // the dimensions are accepted.
 SlabEnd check_slab_dimensions(const SlabInput& in);
 
+// Whether every number the engine reads from a text (spans, angle,
+// thickness, cover, steel strength, loads, r, beta, allowed width) is
+// finite.  The drivers end with the data error otherwise, so that a text
+// such as "1e999" is never printed as "Inf", even without the box check.
+bool slab_numbers_finite(const SlabInput& in);
+
 // Coefficient routines: write Coef(1..6) (positions not used are 0).
 // Triangle and ellipse read Slab_Lx and Slab_Ly (mm); the sector reads
 // Shan_Bian and slab_angle.

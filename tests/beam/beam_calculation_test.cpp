@@ -356,3 +356,23 @@ TEST(BeamCalculation, SteelStressIsAlwaysOfThisCalculation) {
 
 }  // namespace
 }  // namespace kov::beam
+
+namespace kov::beam {
+namespace {
+
+// Found by the calculation sweep: the compression-steel box accepts "-0"
+// (it reads as 0), and the report echoed it as "-0 mm^2".
+TEST(BeamCalculation, TypedNegativeZeroCompressionSteelIsEchoedWithoutItsSign) {
+  BeamInput in;
+  for (const char* typed : {"-0", " -0.00"}) {
+    in.As1 = typed;
+    const std::string report = calculate_beam(in).report;
+    const std::string expected = std::string("  受压纵筋As1= ") + (typed[0] == ' ' ? " 0.00" : "0") + " mm^2";
+    EXPECT_TRUE(has_line(report, expected)) << typed;
+  }
+  in.As1 = " 1000 ";
+  EXPECT_EQ(as1_echo(in), " 1000 ");  // otherwise as typed, blanks included
+}
+
+}  // namespace
+}  // namespace kov::beam

@@ -6,6 +6,7 @@
 #include "slab/slab_rect_analysis.h"
 #include "slab/slab_shapes.h"
 #include "slab/slab_test_inputs.h"
+#include "support/calculation_sweep.h"
 
 namespace kov::slab {
 namespace {
@@ -95,8 +96,7 @@ TEST(SlabDrivers, SafetyNetBehindTheCheckSurvivesHugeAndInfiniteTexts) {
         SlabState s;
         const SlabOutcome o = run_unchecked(in, s);
         EXPECT_EQ(o.calculated(), !o.report.empty());
-        EXPECT_EQ(o.report.find("inf"), std::string::npos);
-        EXPECT_EQ(o.report.find("nan"), std::string::npos);
+        EXPECT_TRUE(kov::test::report_flaws(o.report).empty()) << o.report;
       }
     }
   }
