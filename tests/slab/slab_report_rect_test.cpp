@@ -293,9 +293,10 @@ TEST(RectReport, OneFreeEdgeOppositeFixedUsesTheMendedCoefficients) {
   in.slab_h = "180";
   in.slab_qs = "8";
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   ASSERT_EQ(s.Bound_Code, 32);
-  expect_lines(s.Slab_Result,
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "两对边简支，一边自由，一边固定板弹性计算结果：",
                 sp(10),
