@@ -73,10 +73,6 @@ std::optional<design::Message> beam_box_refusal(const BeamInput& in) {
 
 design::RuleTable beam_box_rules() { return kRules; }
 
-const design::BoxRule& beam_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kRules, name);
-  if (r == nullptr) throw std::logic_error("no beam box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& beam_rule(std::string_view name) { return design::rule_named(kRules, name); }
 
 }  // namespace kov::beam

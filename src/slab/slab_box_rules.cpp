@@ -89,11 +89,7 @@ BoxText box_text(const SlabInput& in, int shape, std::string_view name) {
 
 design::RuleTable slab_box_rules() { return kRules; }
 
-const design::BoxRule& slab_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kRules, name);
-  if (r == nullptr) throw std::logic_error("no slab box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& slab_rule(std::string_view name) { return design::rule_named(kRules, name); }
 
 std::optional<design::Message> slab_input_refusal(const SlabInput& in, int shape, bool* refused_box) {
   if (refused_box != nullptr) *refused_box = false;
