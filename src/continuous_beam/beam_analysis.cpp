@@ -102,14 +102,14 @@ DofNumbering number_dofs(const ContinuousBeamModel& m) {
 }
 
 BandMatrix assemble_stiffness(const ContinuousBeamModel& m, const DofNumbering& dofs, double Ec) {
-  BandMatrix K(static_cast<std::size_t>(dofs.Nmax), kHalfBand);
+  BandMatrix K(dofs.Nmax, kHalfBand);
   for (int i = 1; i <= m.Span_N; ++i) {
     Matrix6 ke = Element_Liner_StiffNess(m, i, Ec);
     Element_Stiff_Trans(ke, m.span(i));
     const auto& map = dofs.span_map[static_cast<std::size_t>(i - 1)];
     for (std::size_t t = 0; t < 6; ++t) {
       for (std::size_t o = t; o < 6; ++o) {
-        K.add(static_cast<std::size_t>(map[t] - 1), static_cast<std::size_t>(map[o] - 1), ke[t][o]);
+        K.add(map[t] - 1, map[o] - 1, ke[t][o]);
       }
     }
   }
@@ -119,7 +119,7 @@ BandMatrix assemble_stiffness(const ContinuousBeamModel& m, const DofNumbering& 
 std::vector<int> apply_supports(const ContinuousBeamModel& m, const DofNumbering& dofs, BandMatrix& K) {
   std::vector<int> held;
   auto hold = [&](int dof) {
-    K.at(static_cast<std::size_t>(dof - 1), 0) += kPenalty;
+    K.at(dof - 1, 0) += kPenalty;
     held.push_back(dof);
   };
   for (int j = 1; j <= m.Span_N + 1; ++j) {
@@ -153,7 +153,7 @@ GlobalStiffness Global_StiffNess(const ContinuousBeamModel& m, double Ec) {
   g.dofs = number_dofs(m);
   g.K = assemble_stiffness(m, g.dofs, Ec);
   apply_supports(m, g.dofs, g.K);
-  g.Kcon = static_cast<std::int16_t>(LTL_Matrix(g.K));
+  g.Kcon = design::factorise_band(g.K) == design::BandStatus::Solved ? 0 : 1;
   return g;
 }
 
@@ -202,7 +202,7 @@ BeamAnalysis Continue_Beam_Cal(ContinuousBeamModel& m) {
       for (std::size_t t = 0; t < 6; ++t) P[static_cast<std::size_t>(map[t] - 1)] += f[t];
     }
     if (!design::all_finite(P)) return 1;
-    if (Beam_Solve_U(g.K, P, D) != 0) return 2;
+    if (design::solve_factorised(g.K, P, D, kDisplacementLimit) != design::BandStatus::Solved) return 2;
     for (int i = 1; i <= m.Span_N; ++i) {
       const auto& map = g.dofs.span_map[static_cast<std::size_t>(i - 1)];
       Vector6 u{};

@@ -13,7 +13,10 @@
 // hinge, or in a redistribution pass a joint whose coefficient differs from
 // 1), then the right joint's u, v, rotation.  Supports are imposed by adding
 // 1e50 to the diagonal of every restrained unknown.  The band is 7 wide
-// (diagonal included).
+// (diagonal included); the system is solved by the program's banded
+// Cholesky solver, factorised once and reused for every load case.  A
+// solution fails when a displacement or rotation other than the last unknown
+// exceeds 1.0 m or rad in magnitude.
 //
 // Units: m, kN, kN*m, rad.
 #pragma once
@@ -23,15 +26,19 @@
 #include <optional>
 #include <vector>
 
-#include "continuous_beam/banded_cholesky.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "continuous_beam/straight_section_forces.h"
+#include "design/banded_cholesky.h"
 #include "design/message.h"
 
 namespace kov::continuous_beam {
 
+using design::BandMatrix;
+
 inline constexpr int kHalfBand = 7;
 inline constexpr double kPenalty = 1e50;
+// Largest displacement (m) or rotation (rad) a solution may give.
+inline constexpr double kDisplacementLimit = 1.0;
 
 // Section values of every span: [span 0..19][section 0..30].
 using SpanSections = std::array<std::array<float, kSections>, kMaxSpans>;

@@ -273,19 +273,20 @@ TEST(BeamAnalysis, SolverResidualOnRandomBeams) {
     BandMatrix K = assemble_stiffness(m, n, Ec);
     const std::vector<int> held = apply_supports(m, n, K);
     const BandMatrix K0 = K;
-    ASSERT_EQ(LTL_Matrix(K), 0) << trial;
+    ASSERT_EQ(design::factorise_band(K), design::BandStatus::Solved) << trial;
     const auto N = static_cast<std::size_t>(n.Nmax);
     std::vector<double> P(N), D(N);
     for (auto& p : P) p = -100 + 200 * rnd();
     const std::vector<double> P0 = P;
     // Rotations of a few milliradians: within the displacement limit.
-    ASSERT_EQ(Beam_Solve_U(K, P, D), 0) << trial;
+    ASSERT_EQ(design::solve_factorised(K, P, D, kDisplacementLimit), design::BandStatus::Solved) << trial;
     double res = 0, norm = 0;
     for (std::size_t r = 0; r < N; ++r) {
       if (std::find(held.begin(), held.end(), static_cast<int>(r + 1)) != held.end()) continue;
       double s = 0;
       for (std::size_t c = (r + 1 >= kHalfBand ? r + 1 - kHalfBand : 0); c < std::min(N, r + kHalfBand); ++c) {
-        s += (c >= r ? K0.at(r, c - r) : K0.at(c, r - c)) * D[c];
+        const int ri = static_cast<int>(r), ci = static_cast<int>(c);
+        s += (c >= r ? K0.at(ri, ci - ri) : K0.at(ci, ri - ci)) * D[c];
       }
       res += (s - P0[r]) * (s - P0[r]);
       norm += P0[r] * P0[r];
