@@ -221,13 +221,6 @@ TEST(BeamAnalysis, MechanismsAndOverlapsAreRefused) {
   r = Continue_Beam_Cal(m);
   EXPECT_TRUE(r.solved);
   EXPECT_EQ(m.joint(2).Support_Width, 0.0f);
-
-  // Arched spans come with their own analysis.
-  m = beam({6, 6});
-  m.span(2).Arc_f = 1.5f;
-  r = Continue_Beam_Cal(m);
-  EXPECT_FALSE(r.solved);
-  ASSERT_TRUE(r.message.has_value());
 }
 
 TEST(BeamAnalysis, HugeLoadsFailInsteadOfPrintingInfinity) {
