@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -134,14 +135,18 @@ TEST(ArcLoads, PointActionsWorkedValues) {
   }
 }
 
-// N, p and M at crown angles on both halves and both rise signs, against
+// N, p and M at crown angles on both halves and both rise signs (and on the
+// flat arch of a 0.2 m rise on a 100 m chord), against
 // the clamped bar model with the action at the node at that angle.  The
 // action's direction there: tangent (cos A, s t sin A), normal
 // (-s t sin A, cos A), s = +1 for half 1, -1 for half 2.
 TEST(ArcLoads, PointActionsAgreeWithTheBarModel) {
   constexpr int n = 600;
-  for (float f : {2.5f, -2.5f, 7.0f}) {
-    const ArcGeometry g = arc_geometry(arch(10, f), kEc);
+  const struct {
+    float L, f;
+  } spans[] = {{10, 2.5f}, {10, -2.5f}, {10, 7}, {100, 0.2f}};
+  for (const auto& [L, f] : spans) {
+    const ArcGeometry g = arc_geometry(arch(L, f), kEc);
     for (int half : {1, 2}) {
       const double s = half == 1 ? 1 : -1;
       const Matrix6 ke = arc_half_stiffness(g, half);
@@ -158,7 +163,7 @@ TEST(ArcLoads, PointActionsAgreeWithTheBarModel) {
           const test::Condensed ref = test::condense(ch);
           const auto F = NPM(g, ke, A, a.N, a.p, a.M, half);
           for (std::size_t r = 0; r < 6; ++r) {
-            const double scale = r % 3 == 2 ? 10 * g.R : 10;
+            const double scale = r % 3 == 2 ? 10 * g.R * std::sin(std::min(g.beta, M_PI / 2)) : 10;
             EXPECT_NEAR(F[r], ref.F[r], 1e-4 * scale) << f << " half " << half << " node " << node << " r " << r;
           }
         }

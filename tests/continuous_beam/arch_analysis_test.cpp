@@ -3,18 +3,20 @@
 #include <cmath>
 
 #include "arc_reference.h"
+#include "beam_fixture.h"
 #include "continuous_beam/arc_element.h"
 #include "continuous_beam/beam_analysis.h"
 
 namespace kov::continuous_beam {
 namespace {
 
+using test::load;
+
 // Spans of the given lengths (m) and rises (m), pinned joints, no self
 // weight, b x h = 300 x 700.
 ContinuousBeamModel beam(std::initializer_list<std::pair<float, float>> spans) {
-  ContinuousBeamModel m;
+  ContinuousBeamModel m = test::beam({});
   m.global.span_count = static_cast<std::int16_t>(spans.size());
-  m.global.List_GR = 3;  // unit weight 0
   Apply_Global_Data(m);
   int i = 1;
   for (const auto& [L, f] : spans) {
@@ -23,11 +25,6 @@ ContinuousBeamModel beam(std::initializer_list<std::pair<float, float>> spans) {
     ++i;
   }
   return m;
-}
-
-void load(ContinuousBeamModel& m, LoadFamily fam, int span, Beam_Load l) {
-  SpanLoads& s = m.loads(fam, span);
-  s.load[static_cast<std::size_t>(s.n++)] = l;
 }
 
 std::size_t sp(int span) { return static_cast<std::size_t>(span - 1); }

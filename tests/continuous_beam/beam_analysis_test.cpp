@@ -5,26 +5,14 @@
 #include <vector>
 
 #include "continuous_beam/beam_analysis.h"
+#include "beam_fixture.h"
 #include "continuous_beam/straight_element.h"
 
 namespace kov::continuous_beam {
 namespace {
 
-// Level spans of the given lengths (m), pinned joints, no self weight.
-ContinuousBeamModel beam(std::initializer_list<float> lengths) {
-  ContinuousBeamModel m;
-  m.global.span_count = static_cast<std::int16_t>(lengths.size());
-  m.global.List_GR = 3;  // unit weight 0
-  Apply_Global_Data(m);
-  int i = 1;
-  for (float L : lengths) m.span(i++).Lx = L;
-  return m;
-}
-
-void load(ContinuousBeamModel& m, LoadFamily f, int span, Beam_Load l) {
-  SpanLoads& s = m.loads(f, span);
-  s.load[static_cast<std::size_t>(s.n++)] = l;
-}
+using test::beam;
+using test::load;
 
 float at(const SpanSections& a, int span, int section) {
   return a[static_cast<std::size_t>(span - 1)][static_cast<std::size_t>(section - 1)];
