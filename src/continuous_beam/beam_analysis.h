@@ -14,9 +14,8 @@
 // 1), for an arched span the crown's u, v and rotation (a crown hinge adds a
 // separate crown rotation for the right half), then the right joint's u, v,
 // rotation.  An arched span is two circular-arc halves meeting at the crown.
-// Supports are imposed by adding
-// 1e50 to the diagonal of every restrained unknown.  The band is 7 wide
-// (diagonal included); the system is solved by the program's banded
+// Supports are imposed by adding 1e50 to the diagonal of every restrained
+// unknown.  The band is 7 wide (diagonal included); the system is solved by the program's banded
 // Cholesky solver, factorised once and reused for every load case.  A
 // solution fails when a displacement or rotation other than the last unknown
 // exceeds 1.0 m or rad in magnitude.
