@@ -78,6 +78,40 @@ TEST(WallResultFile, CivilDefenceBlockAboveTen) {
   }
 }
 
+// One storey of 4 m, 400 mm, C30, 310, fixed top, carrying only a uniform
+// civil-defence load (ground and water at the floor).  At exactly 10 kN/m^2
+// no civil-defence block is written and every other block is zero.  At 10.5
+// (hand): supports 10.5 x 16 / 12 = 14.0, span 10.5 x 16 / 24 = 7.0;
+// fcm 24.75, fy 418.5, h0 360: alpha_s = 0.0043646 and 0.0021823,
+// As = 93.13 -> 93 and 46.51 -> 46.
+TEST(WallResultFile, CivilDefenceTenAndJustAbove) {
+  const std::string zero_block = kHeads + row("M ", "0.0", "0.0", "0.0") + row("As", "0", "0", "0") + " \r\n \r\n";
+  const std::string head = std::string(kTitle) + "fc=C30, fy=310\r\n\r\n" +
+                           "  第  1 层外墙, 墙厚h=  400mm, 层高L=4.0m\r\n";
+  struct Case {
+    float ren;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {10.0f, head + "    强度计算\r\n" + zero_block + "    裂缝验算\r\n" + zero_block},
+      {10.5f, head + "    强度计算\r\n" + zero_block + "    人防强度计算\r\n" + kHeads +
+                  row("M ", "-14.0", "7.0", "-14.0") + row("As", "93", "46", "93") + " \r\n \r\n" +
+                  "    裂缝验算\r\n" + zero_block},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ren);
+    WallData w;
+    w.Ceng_N = 1;
+    w.Ceng_Ren[0] = c.ren;
+    w.top_support = kTopFixed;
+    w.ground_text = "-4";
+    w.water_text = "-4";
+    const WallOutcome o = calculate_wall(w);
+    ASSERT_TRUE(o.calculated());
+    EXPECT_EQ(result_file_bytes(w, *o.results), utf8_to_gbk(c.expected));
+  }
+}
+
 // Marked areas and sign-reversed moments as the file prints them, from
 // results set by hand.
 TEST(WallResultFile, MarkedAreasAndMoments) {
