@@ -39,7 +39,7 @@ int crack_width_position(const std::string& text) {
 
 double text_value(const std::string& text) { return leading_number(text); }
 
-std::optional<design::Message> wall_ok_check(WallData& wall) {
+std::optional<OkRefusal> wall_ok_check(WallData& wall) {
   float storeys = 0;
   for (int i = 0; i < wall.Ceng_N; ++i) storeys += wall.Ceng_H[static_cast<std::size_t>(i)];
   float layers = 0;
@@ -49,9 +49,9 @@ std::optional<design::Message> wall_ok_check(WallData& wall) {
 
   const double g = text_value(wall.ground_text);
   const double w = text_value(wall.water_text);
-  if (g < w) return design::Message{"地下水位标高高于地坪标高,请修改", kWallTitle, design::kPlainMessage};
+  if (g < w) return OkRefusal{{"地下水位标高高于地坪标高,请修改", kWallTitle, design::kPlainMessage}, false};
   if (std::fabs(g) > static_cast<double>(wall.Ceng_H_Sum)) {
-    return design::Message{"地坪标高低于地下室底板标高,请修改!", kWallTitle, design::kPlainMessage};
+    return OkRefusal{{"地坪标高低于地下室底板标高,请修改!", kWallTitle, design::kPlainMessage}, true};
   }
   const double soil_bottom = static_cast<double>(wall.Clay_H_Sum) - g;  // depth of the soil column's end
   if (soil_bottom < static_cast<double>(wall.Ceng_H_Sum)) {

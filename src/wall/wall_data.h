@@ -109,6 +109,10 @@ double text_value(const std::string& text);
 //      it exactly (Clay_H_Sum keeps the sum before).
 // Returns the refusal (title "地下室外墙设计", no icon), or nothing when the
 // dialog may close.  Equal levels, and a ground exactly at the floor, pass.
-std::optional<design::Message> wall_ok_check(WallData& wall);
+struct OkRefusal {
+  design::Message message;
+  bool focus_ground = false;  // the dialog puts the focus into the ground level box
+};
+std::optional<OkRefusal> wall_ok_check(WallData& wall);
 
 }  // namespace kov::wall

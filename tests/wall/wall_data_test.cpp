@@ -40,13 +40,14 @@ TEST(WallOkCheck, LevelRefusals) {
     const char* ground;
     const char* water;
     const char* message;  // nullptr: passes
+    bool focus_ground;
   };
   const Case cases[] = {
-      {"-0.5", "-0.3", "地下水位标高高于地坪标高,请修改"},
-      {"-0.5", "-1.0", nullptr},
-      {"-0.5", "-0.5", nullptr},  // equal levels pass
-      {"-9", "-9", "地坪标高低于地下室底板标高,请修改!"},
-      {"-8", "-8", nullptr},  // ground exactly at the floor passes
+      {"-0.5", "-0.3", "地下水位标高高于地坪标高,请修改", false},
+      {"-0.5", "-1.0", nullptr, false},
+      {"-0.5", "-0.5", nullptr, false},  // equal levels pass
+      {"-9", "-9", "地坪标高低于地下室底板标高,请修改!", true},
+      {"-8", "-8", nullptr, false},  // ground exactly at the floor passes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ground) + " / " + c.water);
@@ -58,9 +59,10 @@ TEST(WallOkCheck, LevelRefusals) {
       EXPECT_FALSE(m.has_value());
     } else {
       ASSERT_TRUE(m.has_value());
-      EXPECT_EQ(m->text, c.message);
-      EXPECT_EQ(m->title, "地下室外墙设计");
-      EXPECT_EQ(m->style, 0);
+      EXPECT_EQ(m->message.text, c.message);
+      EXPECT_EQ(m->message.title, "地下室外墙设计");
+      EXPECT_EQ(m->message.style, 0);
+      EXPECT_EQ(m->focus_ground, c.focus_ground);
     }
     EXPECT_FLOAT_EQ(w.Ceng_H_Sum, 8.0f);  // recomputed even when refused
   }
