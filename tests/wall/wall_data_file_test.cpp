@@ -110,7 +110,8 @@ TEST(WallDataFile, RoundTrip) {
   w.water_factor_position = 2;
   w.earth_factor_position = 3;
   w.crack_width_text = "0.4";
-  const WallData& back = wall_of(read_data_file_bytes(data_file_bytes(w), WallData{}));
+  const DataFileRead read = read_data_file_bytes(data_file_bytes(w), WallData{});
+  const WallData& back = wall_of(read);
   EXPECT_EQ(back.water_factor_position, 2);
   EXPECT_EQ(back.earth_factor_position, 3);
   EXPECT_EQ(back.crack_width_text, "0.4");
@@ -239,7 +240,8 @@ TEST(WallDataFile, ClampsOfTheReader) {
 TEST(WallDataFile, StoreysBeyondTheCountKept) {
   WallData current;
   current.Ceng_H[4] = 6.5f;
-  const WallData& w = wall_of(read_text(join(default_lines()), current));
+  const DataFileRead read = read_text(join(default_lines()), current);
+  const WallData& w = wall_of(read);
   EXPECT_EQ(w.Ceng_H[4], 6.5f);
 }
 
