@@ -64,7 +64,10 @@ struct ColumnWindow : ::testing::Test {
   void enter(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }
   void leave_to(QWidget* other) { other->setFocus(Qt::TabFocusReason); }
   // The user's click on an option button.
-  void click_option(int index) { QTest::mouseClick(form->Option1(index), Qt::LeftButton); }
+  void click_option(int index) {
+    QRadioButton* option = form->Option1(index);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));  // on its circle
+  }
 
   std::vector<ScriptedPrompts::Record> messages() const {
     return t.prompts.records_of(ScriptedPrompts::Kind::Message);
@@ -113,7 +116,9 @@ TEST_F(ColumnWindow, OpensWithItsCaptionPlaceDefaultsAndFocus) {
   for (const Box& b : boxes) {
     const std::string name = b.box->objectName().toStdString();
     EXPECT_EQ(b.box->text(), QString::fromUtf8(b.text)) << name;
-    if (auto* edit = qobject_cast<ui::SuggestionEdit*>(b.box)) EXPECT_EQ(edit->items(), b.items) << name;
+    if (auto* edit = qobject_cast<ui::SuggestionEdit*>(b.box)) {
+      EXPECT_EQ(edit->items(), b.items) << name;
+    }
   }
   // Text boxes, not editable lists.
   for (QLineEdit* box : {form->Text1(), form->Colum_L(), form->Colum_Asx(), form->Colum_Asy()}) {
