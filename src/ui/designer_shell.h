@@ -137,6 +137,7 @@ class DesignerShell : public QObject {
 
   AppContext& app_;
   QPointer<QDialog> window_;
+  QObject* window_object_ = nullptr;  // the same window, for comparing event targets
   DesignerProfile profile_;
   ResultBinding results_;
   Calculate calculate_;
