@@ -1,6 +1,7 @@
 #include "app/structure_form_designers.h"
 
 #include "beam/beam_form.h"
+#include "column/colum_form.h"
 
 namespace kov {
 
@@ -9,7 +10,10 @@ DesignerTable program_designers() {
   // built.
   return DesignerTable{{
       {"slab_form", nullptr},           // 0 常用板设计
-      {"colum_form", nullptr},          // 1 柱截面设计
+      {"colum_form",                    // 1 柱截面设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<column::colum_form>(app);
+       }},
       {"zhuang_form", nullptr},         // 2 抗拔桩裂缝验算
       {"beam_form",                     // 3 普通梁截面设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {

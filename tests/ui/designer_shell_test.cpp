@@ -4,6 +4,7 @@
 // results bound to the values shared for the whole run.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 
 #include "platform/gbk_text_file.h"
 #include "support/ui_test_context.h"
+#include "ui/designer_controls.h"
 #include "ui/designer_shell.h"
+#include "ui/suggestion_edit.h"
 
 namespace kov {
 namespace {
@@ -262,6 +265,77 @@ TEST_F(Shell, ResultsBoundToTheSharedValuesOutliveTheVisit) {
   EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
   const std::string text = gbk_to_utf8(test::read_bytes(t.dir.file("shared.out")));
   EXPECT_NE(text.find("一\r\n二\r\n"), std::string::npos);
+}
+
+// Display before any calculation: the viewer with nothing in it, or, where
+// the profile says so, a message asking for a calculation (no icon, OK).
+TEST_F(Shell, DisplayBeforeACalculationShowsTheViewerOrAsksForOne) {
+  struct Case {
+    const char* name;
+    std::optional<ui::PromptText> needs_result;
+  };
+  const Case cases[] = {
+      {"viewer", std::nullopt},
+      {"message", ui::PromptText{QStringLiteral("请先计算再显示"), QStringLiteral("测试设计")}},
+  };
+  for (const Case& c : cases) {
+    ui::DesignerProfile p = test_profile();
+    p.display_needs_result = c.needs_result;
+    ui::OwnResults results;
+    TabbedWindow w(t.app, p, results.binding());
+    t.prompts.clear_records();
+    if (c.needs_result) t.prompts.answer_message(Answer::Ok);
+    w.shell->show_result();
+    const auto shown = t.prompts.records_of(ScriptedPrompts::Kind::Modal);
+    ASSERT_EQ(messages().size(), c.needs_result ? 1u : 0u) << c.name;
+    EXPECT_EQ(shown.size(), c.needs_result ? 0u : 1u) << c.name;
+    if (c.needs_result) {
+      EXPECT_EQ(messages()[0].text, c.needs_result->text) << c.name;
+      EXPECT_EQ(messages()[0].title, c.needs_result->title) << c.name;
+      EXPECT_EQ(messages()[0].style, 0) << c.name;
+    }
+    // Once calculated, Display shows the report either way.
+    w.next.accept("报告");
+    w.shell->calculate();
+    w.shell->show_result();
+    EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::Modal).size(), shown.size() + 1) << c.name;
+    EXPECT_EQ(t.app.viewer().form().text(), QStringLiteral("报告")) << c.name;
+  }
+}
+
+// The control makers every designer builds its window with.
+TEST_F(Shell, ControlMakersNameTheControlsAndKeepHiddenOnesInPlace) {
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  QComboBox* list = ui::make_list(&window, "Colum_fc", {QStringLiteral("C15"), QStringLiteral("C20")});
+  ui::SuggestionEdit* edit = ui::make_edit(&window, "Colum_c", {QStringLiteral("25")}, QStringLiteral("35"));
+  QLabel* label = ui::make_label(&window, "L_b", QStringLiteral("b="));
+  ui::set_array_index(label, 1);
+  struct Case {
+    QWidget* w;
+    const char* name;
+  };
+  for (const Case& c : {Case{list, "Colum_fc"}, Case{edit, "Colum_c"}, Case{label, "L_b"}}) {
+    EXPECT_EQ(c.w->objectName(), QString::fromLatin1(c.name));
+    EXPECT_EQ(c.w->parent(), &window) << c.name;
+  }
+  EXPECT_FALSE(list->isEditable());
+  EXPECT_EQ(list->count(), 2);
+  EXPECT_EQ(edit->items(), QStringList{QStringLiteral("25")});
+  EXPECT_EQ(edit->text(), QStringLiteral("35"));
+  EXPECT_EQ(label->property("Index").toInt(), 1);
+
+  // A hidden control kept in place: the control below does not move up.
+  auto* below = new QLabel(QStringLiteral("下"));
+  layout->addWidget(label);
+  layout->addWidget(below);
+  ui::keep_place_when_hidden(label);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int y = below->y();
+  label->hide();
+  layout->activate();
+  EXPECT_EQ(below->y(), y);
 }
 
 }  // namespace

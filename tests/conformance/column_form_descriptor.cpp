@@ -1,0 +1,58 @@
+// The column designer in the conformance suite.
+#include "column/colum_form.h"
+#include "conformance/designer_conformance_suite.h"
+
+namespace kov::test {
+namespace {
+
+// The header of a save on Saturday 12 December 2026, by character position
+// (a Chinese character is one position).
+std::string column_header() {
+  const std::string b10(10, ' ');
+  std::string h = "\r\n\r\n";
+  h += b10 + std::string(60, '*') + "\r\n";
+  // '*' at 11, blanks 12..29, the 20-character banner at 30..49, blanks
+  // 50..62, '*' at 63.
+  h += b10 + "*" + blanks(18) + "-------柱截面计算结果------" + blanks(13) + "*\r\n";
+  // label at 20..24, blanks 25..64, "* " at 65.
+  h += b10 + "*" + blanks(8) + "工程名称：" + blanks(40) + "* \r\n";
+  // label at 20..23, blanks 24..65, '*' at 66.
+  h += b10 + "*" + blanks(8) + "设计人：" + blanks(42) + "*\r\n";
+  // "* " at 11..12, the 25-character date at 20..44, "* " at 70.
+  h += b10 + "* " + blanks(7) + "Saturday,December,12,2026" + blanks(25) + "* \r\n";
+  h += b10 + std::string(60, '*') + "\r\n";
+  // An empty line, the units line (ten blanks first, a blank before the
+  // semicolon after "kN"), then a line holding one blank.
+  h += "\r\n          单位规定：长度：mm; 弯矩：kN.m; 剪力（轴力）：kN ;面积：mm^2\r\n \r\n";
+  return h;
+}
+
+DesignerDescriptor column_descriptor() {
+  DesignerDescriptor d;
+  d.name = "column";
+  d.make = [](ui::AppContext& app) { return std::make_unique<column::colum_form>(app); };
+  // The window's defaults (a 500 x 800 rectangle under N = -2000 kN) calculate.
+  d.refused_box = QStringLiteral("Colum_Mx");
+  d.refused_text = QStringLiteral("-1000001");
+  d.refusal = {QStringLiteral("柱的弯矩限制在-1e6～1e6kN*m范围内，请重新输入！"), QStringLiteral("柱弯矩输入")};
+  d.expected_header = column_header();
+  d.save_dialog_title = QStringLiteral("保存柱的计算结果");
+  d.save_default_name = QStringLiteral("colum.out");
+  d.save_filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
+  // No filter index is set: the shared dialog, unused so far, opens with its
+  // first file type.
+  d.save_filter_index = 1;
+  d.save_flags = 2050;
+  d.not_calculated = {QStringLiteral("请先计算，然后再存盘！"), QStringLiteral("柱截面设计")};
+  d.file_in_use = QStringLiteral(" 文件已经被其它程序打开，请换一个文件名 !");
+  d.return_question = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("柱截面设计")};
+  d.close_question = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("柱截面设计")};
+  d.viewer_caption = QStringLiteral("柱的计算结果");
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Column, DesignerConformance, ::testing::Values(column_descriptor()),
+                         descriptor_name);
+
+}  // namespace
+}  // namespace kov::test
