@@ -58,10 +58,13 @@ std::optional<double> tension_steel(const WallGeometry& g, const WallStrengths& 
 }
 
 // End-zone steel under axial compression N (kN); empty when no steel up to
-// 10^8 mm^2 carries M or a search fails.
+// 10^8 mm^2 carries M or a search fails.  A 1 % reduction that leaves the
+// capacity short of the moment is taken back: the steel returned always
+// carries M (within 1000 N*mm) unless it is detailing steel below 100 mm^2.
 std::optional<double> compression_steel(const WallGeometry& g, const WallStrengths& s, double M, double N) {
   double As = 100;
   double peak = As;
+  double before_reduction = As;
   bool growing = true;
   for (int step = 0; step < kMaxSteelSteps; ++step) {
     if (As > kLargestSteel) return std::nullopt;
@@ -72,10 +75,11 @@ std::optional<double> compression_steel(const WallGeometry& g, const WallStrengt
       As *= 1.1;
       peak = As;
     } else if (shortfall < -kMomentTolerance && As > peak / 1.2) {
+      before_reduction = As;
       As /= 1.01;
       growing = false;
     } else {
-      return As;
+      return !growing && shortfall > kMomentTolerance ? before_reduction : As;
     }
   }
   return std::nullopt;
