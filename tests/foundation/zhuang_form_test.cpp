@@ -91,20 +91,22 @@ TEST_F(PileWindow, OpensWithItsCaptionPlaceAndDefaults) {
 }
 
 // Every control reaches the calculation: the fourth worked case typed and
-// chosen in the window (N 50, Wmax 0.4, fy 210, d 10, cover 20, D 800) with
-// its own code.
+// chosen in the window (N 50, Wmax 0.4, fy 210, d 10, cover 20) with its own
+// code, a pile of 1000 mm and C20; strength governs, so As stays
+// 50000 / 210 = 238.1 whatever the diameter and the concrete.
 TEST_F(PileWindow, CalculateGathersEveryControl) {
   form->Text1()->setText(QStringLiteral("P7"));
   form->Zhuang_N()->setText(QStringLiteral("50"));
   form->Zhuang_c()->setText(QStringLiteral("20"));
-  form->Zhuang_D()->setText(QStringLiteral("800"));
+  form->Zhuang_D()->setText(QStringLiteral("1000"));
   form->Zhuang_Wmax()->setCurrentIndex(3);
   form->Zhuang_fy()->setCurrentIndex(0);
   form->steel_d()->setCurrentIndex(0);
-  form->Zhuang_fc()->setCurrentIndex(1);  // C20: psi and the ratio change, As stays 50000/210
+  form->Zhuang_fc()->setCurrentIndex(1);
   const UpliftPileInput in = form->gather_input();
   EXPECT_EQ(in.code, "P7");
   EXPECT_EQ(in.N, "50");
+  EXPECT_EQ(in.D, "1000");
   EXPECT_EQ(in.cover, "20");
   EXPECT_EQ(in.fc_position, 1);
   EXPECT_EQ(in.fy_position, 0);
@@ -115,7 +117,7 @@ TEST_F(PileWindow, CalculateGathersEveryControl) {
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(t.app.shared().Cal_State, 1);
   const std::string& r = form->Result_Text();
-  EXPECT_NE(r.find("  桩编号： P7, d=800 mm, Wmax=0.4mm\r\n"), std::string::npos);
+  EXPECT_NE(r.find("  桩编号： P7, d=1000 mm, Wmax=0.4mm\r\n"), std::string::npos);
   EXPECT_NE(r.find("  材料强度: fc=C20, fy=210N/mm^2\r\n"), std::string::npos);
   EXPECT_NE(r.find("  轴力标准值N=50.0kN\r\n"), std::string::npos);
   EXPECT_NE(r.find("  受拉纵筋 As= 238mm^2\r\n"), std::string::npos);
