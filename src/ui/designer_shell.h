@@ -151,6 +151,10 @@ class DesignerShell : public QObject {
 
   AppContext& app_;
   QPointer<QDialog> window_;
+  // The window as the event filter compares it: identity only, never
+  // dereferenced, so events that reach the filter while the window is
+  // being destroyed (no longer a QDialog) are safe to look at.
+  const QObject* window_object_ = nullptr;
   DesignerProfile profile_;
   ResultBinding results_;
   Calculate calculate_;
