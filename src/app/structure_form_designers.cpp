@@ -2,6 +2,8 @@
 
 #include "beam/beam_form.h"
 #include "column/colum_form.h"
+#include "foundation/zhuang_form.h"
+#include "wall/Shear_form.h"
 
 namespace kov {
 
@@ -14,7 +16,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<column::colum_form>(app);
        }},
-      {"zhuang_form", nullptr},         // 2 抗拔桩裂缝验算
+      {"zhuang_form",                   // 2 抗拔桩裂缝验算
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<foundation::zhuang_form>(app);
+       }},
       {"beam_form",                     // 3 普通梁截面设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<beam::beam_form>(app);
@@ -23,7 +28,10 @@ DesignerTable program_designers() {
       {"Continue_Beam_form", nullptr},  // 5 连续梁设计
       {"Wall_form", nullptr},           // 6 地下室外墙设计
       {"shuichi_form", nullptr},        // 7 水池侧壁设计
-      {"Shear_form", nullptr},          // 8 剪力墙截面设计
+      {"Shear_form",                    // 8 剪力墙截面设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<wall::Shear_form>(app);
+       }},
       {"louti_form", nullptr},          // 9 板式楼梯设计
       {"luoxuan_form", nullptr},        // 10 螺旋楼梯设计
       {"chengtai_form", nullptr},       // 11 天然基础设计

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Outcome {
   std::int16_t state = kNotCalculated;
   std::vector<Message> messages;
   std::string report;  // CR LF line ends; empty unless calculated
+  // The body a save appends to the result file, where the file words the
+  // report differently from what Display shows; empty: the report itself.
+  std::optional<std::string> file_report;
 
   bool calculated() const { return state == kCalculated; }
 
@@ -33,6 +37,7 @@ struct Outcome {
     messages.push_back(std::move(m));
     state = kNotCalculated;
     report.clear();
+    file_report.reset();
   }
   // The calculation is done and `text` is its report.
   void accept(std::string text) {

@@ -62,7 +62,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
   const bool forget = profile_.forget_file_on_leave;
   cycle_ = std::make_unique<ResultCycle>(
       app_, std::move(cycle), *results_.state, [this] { return qs(*results_.report); },
-      [this] { saver_->save(*results_.state, *results_.report); },
+      [this] { saver_->save(*results_.state, file_report()); },
       [this, forget] {
         if (forget) saver_->forget_file();
       });
@@ -105,6 +105,18 @@ void DesignerShell::show_messages(const design::Outcome& outcome) {
   for (const design::Message& m : outcome.messages) {
     if (before_outcome_message) before_outcome_message(m);
     app_.prompts().message(qs(m.text), m.style, qs(m.title));
+    focus_refused_box(m);
+  }
+}
+
+void DesignerShell::focus_refused_box(const design::Message& m) {
+  const QString text = qs(m.text);
+  const QString title = qs(m.title);
+  for (RangeCheck* check : fields_->checks()) {
+    if (check->rule().message == text && check->rule().title == title && !check->passes()) {
+      check->box()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 
@@ -114,6 +126,7 @@ void DesignerShell::calculate() {
   show_messages(outcome);
   if (!outcome.calculated()) return;  // the earlier report stays for Display
   *results_.report = outcome.report;
+  if (results_.file_report) *results_.file_report = outcome.file_report.value_or(outcome.report);
   *results_.state = design::kCalculated;
   if (after_calculation) after_calculation(outcome);
 }

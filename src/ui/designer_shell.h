@@ -17,7 +17,10 @@
 //
 // Calculate sets the result state to 0, runs the designer's calculation,
 // shows the outcome's messages in order and, when it calculated, keeps the
-// report and sets the state to 1.  A refused calculation keeps the report of
+// report (and the result-file body, where the file words it differently)
+// and sets the state to 1.  A message that is a validated box's own refusal,
+// while that box holds a text its rule refuses, brings the focus back to
+// the box after it is shown.  A refused calculation keeps the report of
 // the last calculation for Display, with nothing to save.
 //
 // The result state, the report and the result file name live where the
@@ -66,6 +69,10 @@ struct ResultBinding {
   std::int16_t* state = nullptr;    // 0 none, 1 calculated, 2 saved
   std::string* report = nullptr;    // the report of the last calculation
   std::string* file = nullptr;      // the result file (UTF-8 path), empty until the first save
+  // The body a save appends, when the window keeps one apart from the
+  // report (a result file worded unlike the Display text); nullptr: the
+  // report is appended.
+  std::string* file_report = nullptr;
 };
 
 // Result values a window keeps as its own.
@@ -73,7 +80,8 @@ struct OwnResults {
   std::int16_t state = 0;
   std::string report;
   std::string file;
-  ResultBinding binding() { return {&state, &report, &file}; }
+  std::string file_report;
+  ResultBinding binding() { return {&state, &report, &file, &file_report}; }
 };
 
 // Hooks of one validated box.
@@ -117,6 +125,11 @@ class DesignerShell : public QObject {
   std::int16_t state() const { return *results_.state; }
   const std::string& report() const { return *results_.report; }
   const std::string& file() const { return *results_.file; }
+  // The text a save appends: the file body of the last calculation, or the
+  // report where the binding keeps none.
+  const std::string& file_report() const {
+    return results_.file_report ? *results_.file_report : *results_.report;
+  }
   const DesignerProfile& profile() const { return profile_; }
 
   // The commands, as the buttons run them.
@@ -133,6 +146,7 @@ class DesignerShell : public QObject {
  private:
   QPushButton* make_button(const char* name, const char* text);
   void show_messages(const design::Outcome& outcome);
+  void focus_refused_box(const design::Message& m);
   void focus_first_control();
 
   AppContext& app_;

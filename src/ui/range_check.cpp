@@ -44,6 +44,12 @@ RangeCheck* ValidatedFields::find(const QLineEdit* box) const {
   return nullptr;
 }
 
+std::vector<RangeCheck*> ValidatedFields::checks() const {
+  std::vector<RangeCheck*> out;
+  for (const auto& c : checks_) out.push_back(c.get());
+  return out;
+}
+
 void ValidatedFields::show_failure(RangeCheck& check) {
   if (check.before_message) check.before_message();
   app_.prompts().message(check.rule().message, check.rule().icon + msg::OkOnly,

@@ -79,6 +79,8 @@ class ValidatedFields : public QObject {
   // Starts checking `box`; its current text is its first accepted value.
   RangeCheck& add(QLineEdit* box, RangeRule rule);
   RangeCheck* find(const QLineEdit* box) const;
+  // Every check, in the order the boxes were added.
+  std::vector<RangeCheck*> checks() const;
 
   // The checks themselves, as the box's key and focus handlers run them.
   // True when the text passed.

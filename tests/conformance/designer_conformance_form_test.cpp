@@ -86,6 +86,7 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
     calculate();
     shell().display()->click();  // the viewer is loaded
     const std::string report = shell().report();
+    const std::string body = shell().file_report();
 
     t.prompts.answer_message(c.answer);
     switch (c.file) {
@@ -119,7 +120,7 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
 
     EXPECT_EQ(std::filesystem::exists(t.dir.file("result.out")), c.written) << c.name;
     if (c.written) {
-      EXPECT_EQ(bytes("result.out"), utf8_to_gbk(d().expected_header + report + "\r\n")) << c.name;
+      EXPECT_EQ(bytes("result.out"), utf8_to_gbk(d().expected_header + body + "\r\n")) << c.name;
     }
     if (c.closes) {
       // Leaving: no results, the viewer unloaded.
@@ -166,7 +167,7 @@ TEST_P(DesignerConformance, SavedResultIsNotAppendedTwiceAndLeavesWithoutAQuesti
   EXPECT_EQ(dialogs[0].request.filter_index, d().save_filter_index);
   EXPECT_EQ(dialogs[0].request.flags, d().save_flags);
   EXPECT_EQ(dialogs[0].request.file_name, d().save_default_name);
-  const std::string once = utf8_to_gbk(d().expected_header + shell().report() + "\r\n");
+  const std::string once = utf8_to_gbk(d().expected_header + shell().file_report() + "\r\n");
   EXPECT_EQ(bytes("result.out"), once);
 
   shell().command_save()->click();  // state 2: nothing
@@ -191,7 +192,7 @@ TEST_P(DesignerConformance, SavedResultIsNotAppendedTwiceAndLeavesWithoutAQuesti
 
 TEST_P(DesignerConformance, TwoSavesInOneVisitGiveOneHeaderAndTwoReports) {
   calculate();
-  const std::string first = shell().report();
+  const std::string first = shell().file_report();
   t.prompts.choose_file(path("result.out"));
   shell().command_save()->click();
   calculate();
@@ -199,7 +200,7 @@ TEST_P(DesignerConformance, TwoSavesInOneVisitGiveOneHeaderAndTwoReports) {
   EXPECT_EQ(shell().state(), 2);
   EXPECT_EQ(file_dialogs(), 1u);
   EXPECT_EQ(bytes("result.out"),
-            utf8_to_gbk(d().expected_header + first + "\r\n" + shell().report() + "\r\n"));
+            utf8_to_gbk(d().expected_header + first + "\r\n" + shell().file_report() + "\r\n"));
 }
 
 TEST_P(DesignerConformance, FileThatCannotBeOpenedIsReportedAndTheDialogComesAgain) {
@@ -214,7 +215,7 @@ TEST_P(DesignerConformance, FileThatCannotBeOpenedIsReportedAndTheDialogComesAga
   EXPECT_EQ(file_dialogs(), 2u);
   EXPECT_EQ(shell().file(), t.dir.file("good.out"));
   EXPECT_EQ(shell().state(), 2);
-  EXPECT_EQ(bytes("good.out"), utf8_to_gbk(d().expected_header + shell().report() + "\r\n"));
+  EXPECT_EQ(bytes("good.out"), utf8_to_gbk(d().expected_header + shell().file_report() + "\r\n"));
 }
 
 // A device with no room: the open succeeds, the writing does not.  The
@@ -236,7 +237,8 @@ TEST_P(DesignerConformance, FullDeviceIsReportedAndTheResultStaysUnsaved) {
 }
 
 // A refused text: Enter shows the box's message and puts the accepted text
-// back; a command button does not run while the box holding the focus is
+// back (or, in a window whose boxes keep a refused text, leaves it); a
+// command button does not run while the box holding the focus is
 // refused; Escape never leaves the window.
 TEST_P(DesignerConformance, RefusedTextStopsItsButtonAndEnterAndEscapeDoNotLeave) {
   QLineEdit* box = refused_box();
@@ -249,7 +251,7 @@ TEST_P(DesignerConformance, RefusedTextStopsItsButtonAndEnterAndEscapeDoNotLeave
   EXPECT_EQ(messages()[0].text, d().refusal.text);
   EXPECT_EQ(messages()[0].title, d().refusal.title);
   EXPECT_EQ(shell().state(), 0);  // Enter only checks the box
-  EXPECT_EQ(box->text(), accepted);
+  EXPECT_EQ(box->text(), d().refusal_keeps_text ? d().refused_text : accepted);
 
   box->setFocus(Qt::MouseFocusReason);
   box->setText(d().refused_text);
@@ -283,10 +285,12 @@ TEST_P(DesignerConformance, EnterPressesOnlyTheFocusedButton) {
 // that GBK holds, so that the file says what the viewer showed.
 TEST_P(DesignerConformance, ReportEncodesToGbkWithoutLoss) {
   calculate();
-  bool lossy = false;
-  const std::string gbk = utf8_to_gbk(shell().report(), &lossy);
-  EXPECT_FALSE(lossy);
-  EXPECT_EQ(gbk_to_utf8(gbk), shell().report());
+  for (const std::string& text : {shell().report(), shell().file_report()}) {
+    bool lossy = false;
+    const std::string gbk = utf8_to_gbk(text, &lossy);
+    EXPECT_FALSE(lossy);
+    EXPECT_EQ(gbk_to_utf8(gbk), text);
+  }
 }
 
 }  // namespace

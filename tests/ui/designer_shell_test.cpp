@@ -338,5 +338,69 @@ TEST_F(Shell, ControlMakersNameTheControlsAndKeepHiddenOnesInPlace) {
   EXPECT_EQ(below->y(), y);
 }
 
+// A result file worded unlike the Display text: the outcome's file body is
+// what a save appends, the report what Display shows; an outcome without a
+// body saves its report.
+TEST_F(Shell, FileBodyApartFromTheReport) {
+  t.app.set_today([] { return QDate(2026, 12, 12); });
+  struct Case {
+    const char* name;
+    std::optional<std::string> body;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"own body", std::string("文件正文"), "文件正文\r\n"},
+      {"report", std::nullopt, "显示正文\r\n"},
+  };
+  for (const Case& c : cases) {
+    ui::OwnResults results;
+    TabbedWindow w(t.app, test_profile(), results.binding());
+    w.next.accept("显示正文");
+    w.next.file_report = c.body;
+    w.shell->calculate();
+    EXPECT_EQ(w.shell->report(), "显示正文") << c.name;
+    const std::string file = t.dir.file(std::string(c.name) + ".out");
+    t.prompts.choose_file(QString::fromStdString(file));
+    w.shell->save();
+    const std::string text = gbk_to_utf8(test::read_bytes(file));
+    ASSERT_GE(text.size(), std::string(c.saved).size()) << c.name;
+    EXPECT_EQ(text.substr(text.size() - std::string(c.saved).size()), c.saved) << c.name;
+    EXPECT_EQ(text.find("显示正文") == std::string::npos, c.body.has_value()) << c.name;
+  }
+}
+
+// A calculation refused with a validated box's own message brings the focus
+// to that box when the box holds a text its rule refuses (a text that
+// reached it without a check); a message that only resembles it, or a box
+// whose text passes, leaves the focus alone.
+TEST_F(Shell, RefusalWithABoxsMessageFocusesThatBox) {
+  struct Case {
+    const char* name;
+    const char* load_text;
+    design::Message message;
+    bool focused;
+  };
+  const Case cases[] = {
+      {"box message, refused text", "150", design::refusal_message(kLoad), true},
+      {"box message, text passes", "50", design::refusal_message(kLoad), false},
+      {"other title", "150", {"荷载限制在0～100范围内！", "其它", 16}, false},
+      {"other message", "150", {"数据有错,请检查!", "荷载输入", 0}, false},
+  };
+  for (const Case& c : cases) {
+    TabbedWindow w(t.app, test_profile(), own.binding());
+    w.shell->add_box(w.load, kLoad);
+    w.show();
+    w.tabs->setCurrentIndex(1);
+    w.load->setText(QString::fromUtf8(c.load_text));
+    w.twice->setFocus(Qt::OtherFocusReason);
+    w.tabs->setFocus(Qt::OtherFocusReason);
+    w.next = {};
+    w.next.refuse(c.message);
+    t.prompts.answer_message(Answer::Ok);
+    w.shell->calculate();
+    EXPECT_EQ(w.load->hasFocus(), c.focused) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kov
