@@ -12,8 +12,9 @@ std::string str(std::string_view v) { return std::string(v); }
 // the boxes of areas, flange depths and control stresses accept) is printed
 // without its minus sign: a report shows no negative zero.
 std::string typed(const std::string& text) {
-  if (!text.empty() && text.front() == '-' && reads_as_number(text) && leading_number(text) == 0.0) {
-    return text.substr(1);
+  const std::size_t sign = text.find_first_not_of(" \t");
+  if (sign != std::string::npos && text[sign] == '-' && reads_as_number(text) && leading_number(text) == 0.0) {
+    return text.substr(0, sign) + text.substr(sign + 1);
   }
   return text;
 }

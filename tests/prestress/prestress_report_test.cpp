@@ -201,12 +201,11 @@ TEST(PrestressReport, ATypedNegativeZeroIsPrintedWithoutItsSign) {
   // report echoes the typed text otherwise unchanged.
   PrestressInput in;
   in.Beam_As = "-0";
-  in.Beam_As1 = "-0.00";
+  in.Beam_As1 = " -0.00 ";
   const design::Outcome o = calculate_prestress(in);
   ASSERT_EQ(o.state, design::kCalculated);
   const std::vector<std::string> lines = kov::test::split_crlf(o.report);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "  普通钢筋 As=0mm^2, A's=0.00mm^2"), lines.end());
-  EXPECT_EQ(o.report.find("=-0"), std::string::npos);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  普通钢筋 As=0mm^2, A's= 0.00 mm^2"), lines.end());
 }
 
 }  // namespace
