@@ -1,23 +1,35 @@
 #include "prestress/prestress_report_head.h"
 
 #include "platform/number_format.h"
+#include "platform/number_parse.h"
 
 namespace kov::prestress {
 namespace {
 
 std::string str(std::string_view v) { return std::string(v); }
 
+// A box's text as typed, except that a negative zero ("-0", "-0.00", which
+// the boxes of areas, flange depths and control stresses accept) is printed
+// without its minus sign: a report shows no negative zero.
+std::string typed(const std::string& text) {
+  const std::size_t sign = text.find_first_not_of(" \t");
+  if (sign != std::string::npos && text[sign] == '-' && reads_as_number(text) && leading_number(text) == 0.0) {
+    return text.substr(0, sign) + text.substr(sign + 1);
+  }
+  return text;
+}
+
 void member_line(ReportLines& out, const PrestressInput& in, const PrestressRecord& r) {
   const std::string code = "  预应力梁编号： " + in.Beam_Code;
-  const std::string bh = in.Beam_b + "*" + in.Beam_h;
+  const std::string bh = typed(in.Beam_b) + "*" + typed(in.Beam_h);
   if (r.b1 > 0 && r.b2 > 0) {
     out.line(code + "(工形）, b*h=" + bh + "mm");
-    out.line("                 b1*hf1=" + in.Beam_b1 + "*" + in.Beam_Hf1 + "mm" + "b2*hf2=" + in.Beam_b2 + "*" +
-             in.Beam_hf2 + "mm");
+    out.line("                 b1*hf1=" + typed(in.Beam_b1) + "*" + typed(in.Beam_Hf1) + "mm" +
+             "b2*hf2=" + typed(in.Beam_b2) + "*" + typed(in.Beam_hf2) + "mm");
   } else if (r.b1 > 0) {
-    out.line(code + "(T形）, b*h=" + bh + " mm ,b1=" + in.Beam_b1 + "mm, hf1=" + in.Beam_Hf1 + "mm");
+    out.line(code + "(T形）, b*h=" + bh + " mm ,b1=" + typed(in.Beam_b1) + "mm, hf1=" + typed(in.Beam_Hf1) + "mm");
   } else if (r.b2 > 0) {
-    out.line(code + "(倒T形）, b*h=" + bh + " mm ,b2=" + in.Beam_b2 + "mm, hf2=" + in.Beam_hf2 + "mm");
+    out.line(code + "(倒T形）, b*h=" + bh + " mm ,b2=" + typed(in.Beam_b2) + "mm, hf2=" + typed(in.Beam_hf2) + "mm");
   } else {
     out.line(code + "(矩形）, b*h=" + bh + " mm");
   }
@@ -36,17 +48,17 @@ void report_head(ReportLines& out, const PrestressInput& in, const PrestressReco
   out.line("  材料强度: fc= " + str(kConcreteItems[static_cast<std::size_t>(in.Beam_fc)]) + ",  fy = " +
            Format(r.material.fy, "000") + "MPa, fyv=  " + Format(r.material.fyv, "000") + "MPa");
   if (static_cast<double>(r.Ap) + r.Ap1 > 0) {
-    out.line("  预应力钢筋强度：fpy=" + in.Beam_fpy + "MPa,f'py=" + in.Beam_fpy1 + "MPa");
+    out.line("  预应力钢筋强度：fpy=" + typed(in.Beam_fpy) + "MPa,f'py=" + typed(in.Beam_fpy1) + "MPa");
   }
   if (r.typed_Ap > 0) {
-    out.line("  受拉区Ap=" + in.Beam_Ap + "mm^2,δcon=" + in.Beam_Qcon + "MPa,δι=" + Format(s.sl, "##0") +
-             "MPa,δι5=" + Format(s.sl5, "##0") + "Mpa");
+    out.line("  受拉区Ap=" + typed(in.Beam_Ap) + "mm^2,δcon=" + typed(in.Beam_Qcon) +
+             "MPa,δι=" + Format(s.sl, "##0") + "MPa,δι5=" + Format(s.sl5, "##0") + "Mpa");
   }
   if (r.typed_Ap1 > 0) {
-    out.line("  受压区A'p=" + in.Beam_Ap1 + "mm^2,δ'con=" + in.Beam_Qcon1 + "MPa,δ'ι=" + Format(s.sl1, "##0") +
-             "MPa,δ'ι5=" + Format(s.sl51, "##0") + "MPa");
+    out.line("  受压区A'p=" + typed(in.Beam_Ap1) + "mm^2,δ'con=" + typed(in.Beam_Qcon1) +
+             "MPa,δ'ι=" + Format(s.sl1, "##0") + "MPa,δ'ι5=" + Format(s.sl51, "##0") + "MPa");
   }
-  out.line("  普通钢筋 As=" + in.Beam_As + "mm^2, A's=" + in.Beam_As1 + "mm^2");
+  out.line("  普通钢筋 As=" + typed(in.Beam_As) + "mm^2, A's=" + typed(in.Beam_As1) + "mm^2");
 }
 
 }  // namespace kov::prestress

@@ -1,7 +1,7 @@
 // Head of the prestressed-beam report: the member and its section, the
 // section properties, the material strengths, the prestressing steel with
 // its losses and the plain steel.  The texts of the boxes are printed as
-// typed; numbers by the patterns "##0", "##0.0" and "000".
+// typed (a negative zero without its minus sign); numbers by the patterns "##0", "##0.0" and "000".
 #pragma once
 
 #include "prestress/prestress_input.h"

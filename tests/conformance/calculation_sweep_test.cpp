@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "beam/beam_box_rules.h"
 #include "beam/beam_calculation.h"
 #include "beam/beam_input.h"
+#include "column/column_box_rules.h"
+#include "column/column_calculation.h"
+#include "column/column_input.h"
+#include "prestress/prestress_box_rules.h"
+#include "prestress/prestress_calculation.h"
+#include "prestress/prestress_input.h"
 #include "slab/slab_box_rules.h"
 #include "slab/slab_calculation.h"
+#include "stair/spiral_box_rules.h"
+#include "stair/spiral_calculation.h"
+#include "stair/spiral_input.h"
 #include "support/calculation_sweep.h"
 
 namespace kov::test {
@@ -151,6 +161,196 @@ SweepDesigner slab_designer(int shape, const char* name) {
   return sweep_designer(std::move(d));
 }
 
+// ---- Column section designer ------------------------------------------------
+
+SweepDesigner column_designer() {
+  using column::column_rule;
+  using column::ColumnInput;
+  using column::ColumnShape;
+  auto flanged = [](const ColumnInput& in) { return column::has_flange(in.shape); };
+  auto not_circle = [](const ColumnInput& in) { return in.shape != ColumnShape::Circle; };
+  // The compression bars already provided are read for asymmetric steel of
+  // the rectangle, I, T and L sections only.
+  auto asymmetric = [](const ColumnInput& in) { return !in.symmetric && !column::is_round(in.shape); };
+  auto text = [](std::string ColumnInput::*m) { return [m](ColumnInput& in, const std::string& t) { in.*m = t; }; };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+
+  SweepDescriptor<ColumnInput> d;
+  d.name = "column";
+  d.valid_input = [] { return ColumnInput{}; };
+  d.list_refusal = design::Message{"数据有错,请检查!", "柱截面设计", design::kPlainMessage};
+  d.calculate = [](const ColumnInput& in) -> design::Outcome { return column::calculate_column(in); };
+  d.fields = {
+      list_position<ColumnInput>("shape", 6,
+                                 [=](ColumnInput& in, int p) { in.shape = static_cast<ColumnShape>(i16(p)); }),
+      list_position<ColumnInput>(
+          "reinforcement", 2, [](ColumnInput& in, int p) { in.symmetric = p == 0; }, {}, false),
+      text_box<ColumnInput>(
+          column_rule("Colum_b"), [](ColumnInput& in, const std::string& t) { in.b[column::kWeb] = t; }, {}, "b"),
+      text_box<ColumnInput>(
+          column_rule("Colum_b"), [](ColumnInput& in, const std::string& t) { in.b[column::kFlange] = t; }, flanged,
+          "bf"),
+      text_box<ColumnInput>(
+          column_rule("Colum_h"), [](ColumnInput& in, const std::string& t) { in.h[column::kWeb] = t; }, not_circle,
+          "h"),
+      text_box<ColumnInput>(
+          column_rule("Colum_h"), [](ColumnInput& in, const std::string& t) { in.h[column::kFlange] = t; }, flanged,
+          "hf"),
+      text_box<ColumnInput>(column_rule("Colum_L"), text(&ColumnInput::L)),
+      text_box<ColumnInput>(column_rule("Colum_N"), text(&ColumnInput::N)),
+      text_box<ColumnInput>(column_rule("Colum_Mx"), text(&ColumnInput::Mx)),
+      text_box<ColumnInput>(column_rule("Colum_My"), text(&ColumnInput::My)),
+      text_box<ColumnInput>(column_rule("Colum_Vx"), text(&ColumnInput::Vx)),
+      text_box<ColumnInput>(column_rule("Colum_Vy"), text(&ColumnInput::Vy)),
+      text_box<ColumnInput>(column_rule("Colum_Asx"), text(&ColumnInput::Asx), asymmetric),
+      text_box<ColumnInput>(column_rule("Colum_Asy"), text(&ColumnInput::Asy), asymmetric),
+      text_box<ColumnInput>(column_rule("Colum_c"), text(&ColumnInput::cover)),
+      list_position<ColumnInput>("fc", 10, [=](ColumnInput& in, int p) { in.fc_position = i16(p); }),
+      list_position<ColumnInput>("fy", 3, [=](ColumnInput& in, int p) { in.fy_position = i16(p); }),
+      list_position<ColumnInput>("fyv", 2, [=](ColumnInput& in, int p) { in.fyv_position = i16(p); }),
+      list_position<ColumnInput>("s", 6, [=](ColumnInput& in, int p) { in.s_position = i16(p); }),
+      list_position<ColumnInput>("seismic", 5, [=](ColumnInput& in, int p) { in.seismic_grade = i16(p); }),
+  };
+  return sweep_designer(std::move(d));
+}
+
+// ---- Prestressed beam designer ----------------------------------------------
+
+SweepDesigner prestress_designer() {
+  using prestress::prestress_rule;
+  using prestress::PrestressInput;
+  auto text = [](std::string PrestressInput::*m) {
+    return [m](PrestressInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+
+  SweepDescriptor<PrestressInput> d;
+  d.name = "prestress";
+  d.valid_input = [] { return PrestressInput{}; };
+  d.list_refusal = design::Message{"数据有错,请检查!", "预应力梁截面校核", design::kErrorMessage};
+  d.calculate = [](const PrestressInput& in) -> design::Outcome { return prestress::calculate_prestress(in); };
+  // Data checks that fail end the calculation with their messages, which the
+  // window keeps as its result text for Display.
+  d.refusal_keeps_messages_as_report = true;
+  // Every validated box is read by every calculation.
+  const std::pair<const char*, std::string PrestressInput::*> boxes[] = {
+      {"Beam_b", &PrestressInput::Beam_b},         {"Beam_h", &PrestressInput::Beam_h},
+      {"Beam_b1", &PrestressInput::Beam_b1},       {"Beam_Hf1", &PrestressInput::Beam_Hf1},
+      {"Beam_hf2", &PrestressInput::Beam_hf2},     {"Beam_Aas", &PrestressInput::Beam_Aas},
+      {"Beam_Aas1", &PrestressInput::Beam_Aas1},   {"Beam_Aap", &PrestressInput::Beam_Aap},
+      {"Beam_Aap1", &PrestressInput::Beam_Aap1},   {"Beam_As", &PrestressInput::Beam_As},
+      {"Beam_As1", &PrestressInput::Beam_As1},     {"Beam_Ap", &PrestressInput::Beam_Ap},
+      {"Beam_Ap1", &PrestressInput::Beam_Ap1},     {"Beam_Area", &PrestressInput::Beam_Area},
+      {"Beam_Area1", &PrestressInput::Beam_Area1}, {"Beam_L", &PrestressInput::Beam_L},
+      {"Beam_C", &PrestressInput::Beam_C},         {"Beam_Qcon", &PrestressInput::Beam_Qcon},
+      {"Beam_Qcon1", &PrestressInput::Beam_Qcon1}, {"Beam_M", &PrestressInput::Beam_M},
+      {"Beam_V", &PrestressInput::Beam_V},         {"Beam_N", &PrestressInput::Beam_N},
+      {"Beam_T", &PrestressInput::Beam_T},         {"Beam_Ms", &PrestressInput::Beam_Ms},
+      {"Beam_Ns", &PrestressInput::Beam_Ns},       {"Beam_Mk", &PrestressInput::Beam_Mk},
+      {"Beam_Nk", &PrestressInput::Beam_Nk},       {"Beam_ML", &PrestressInput::Beam_ML},
+      {"Beam_NL", &PrestressInput::Beam_NL},       {"Beam_d", &PrestressInput::Beam_d}};
+  for (const auto& [name, member] : boxes) {
+    d.fields.push_back(text_box<PrestressInput>(prestress_rule(name), text(member)));
+  }
+  for (int k = 0; k < 4; ++k) {
+    d.fields.push_back(text_box<PrestressInput>(
+        prestress_rule("Beam_Ql"),
+        [k](PrestressInput& in, const std::string& t) { in.Beam_Ql[static_cast<std::size_t>(k)] = t; }, {},
+        "Beam_Ql" + std::to_string(k + 1)));
+    d.fields.push_back(text_box<PrestressInput>(
+        prestress_rule("Beam_Ql1"),
+        [k](PrestressInput& in, const std::string& t) { in.Beam_Ql1[static_cast<std::size_t>(k)] = t; }, {},
+        "Beam_Ql1_" + std::to_string(k + 1)));
+  }
+  // The editable lists fpy and f'py: any text typed is checked by the box rule.
+  d.fields.push_back(text_box<PrestressInput>(prestress_rule("Beam_fpy"), text(&PrestressInput::Beam_fpy)));
+  d.fields.push_back(text_box<PrestressInput>(prestress_rule("Beam_fpy1"), text(&PrestressInput::Beam_fpy1)));
+  const std::vector<SweepField<PrestressInput>> lists = {
+      list_position<PrestressInput>("Beam_S", 6, [=](PrestressInput& in, int p) { in.Beam_S = i16(p); }),
+      list_position<PrestressInput>("Beam_fc", 8, [=](PrestressInput& in, int p) { in.Beam_fc = i16(p); }),
+      list_position<PrestressInput>("Beam_fy", 3, [=](PrestressInput& in, int p) { in.Beam_fy = i16(p); }),
+      list_position<PrestressInput>("Beam_fyv", 2, [=](PrestressInput& in, int p) { in.Beam_fyv = i16(p); }),
+      list_position<PrestressInput>("Beam_Fcu", 6, [=](PrestressInput& in, int p) { in.Beam_Fcu = i16(p); }),
+      // The window keeps the two consistent: choosing the civil-defence
+      // combination sets "无抗震组合", choosing a seismic grade the other way
+      // round.
+      list_position<PrestressInput>("Ren_Fang", 2,
+                                    [=](PrestressInput& in, int p) {
+                                      in.Ren_Fang = i16(p);
+                                      if (p == 1) in.Kang_ZHen = 0;
+                                    }),
+      list_position<PrestressInput>("Kang_ZHen", 5,
+                                    [=](PrestressInput& in, int p) {
+                                      in.Kang_ZHen = i16(p);
+                                      if (p != 0 && in.Ren_Fang == 1) in.Ren_Fang = 0;
+                                    }),
+      list_position<PrestressInput>(
+          "pretensioned", 2, [](PrestressInput& in, int p) { in.pretensioned = p == 1; }, {}, false),
+      list_position<PrestressInput>(
+          "yield_point_steel", 2, [](PrestressInput& in, int p) { in.yield_point_steel = p == 0; }, {}, false),
+  };
+  d.fields.insert(d.fields.end(), lists.begin(), lists.end());
+  return sweep_designer(std::move(d));
+}
+
+// ---- Spiral stair designer --------------------------------------------------
+
+SweepDesigner spiral_designer() {
+  using stair::spiral_rule;
+  using stair::SpiralInput;
+  using stair::SpiralSupport;
+  auto text = [](std::string SpiralInput::*m) { return [m](SpiralInput& in, const std::string& t) { in.*m = t; }; };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+  // A straight part's thickness and rise are read only when its length keeps
+  // it (0.1 m at least, in single precision as the calculation reads it).
+  auto keeps = [](std::string SpiralInput::*length) {
+    return [length](const SpiralInput& in) {
+      return static_cast<float>(stair::spiral_box_value(in.*length) / 1000) >= 0.1f;
+    };
+  };
+  auto columns_at_least = [](int n) { return [n](const SpiralInput& in) { return in.columns >= n; }; };
+
+  SweepDescriptor<SpiralInput> d;
+  d.name = "spiral_stair";
+  d.valid_input = [] { return SpiralInput{}; };
+  d.list_refusal =
+      design::Message{stair::kSpiralDataErrorMessage, std::string(stair::kSpiralTitle), design::kErrorMessage};
+  d.calculate = [](const SpiralInput& in) -> design::Outcome { return stair::calculate_spiral_stair(in); };
+  // Each calculation solves the space frame: a quarter of the runs keeps the
+  // sweep to a few seconds.
+  d.run_share = 0.25;
+  d.fields = {
+      text_box<SpiralInput>(spiral_rule("TB_L1"), text(&SpiralInput::TB_L1)),
+      text_box<SpiralInput>(spiral_rule("tb_R1"), text(&SpiralInput::tb_R1)),
+      text_box<SpiralInput>(spiral_rule("tb_L3"), text(&SpiralInput::tb_L3)),
+      text_box<SpiralInput>(spiral_rule("tb_h1"), text(&SpiralInput::tb_h1), keeps(&SpiralInput::TB_L1)),
+      text_box<SpiralInput>(spiral_rule("tb_h2"), text(&SpiralInput::tb_h2)),
+      text_box<SpiralInput>(spiral_rule("tb_h3"), text(&SpiralInput::tb_h3), keeps(&SpiralInput::tb_L3)),
+      text_box<SpiralInput>(spiral_rule("TB_HH1"), text(&SpiralInput::TB_HH1), keeps(&SpiralInput::TB_L1)),
+      text_box<SpiralInput>(spiral_rule("Tb_H"), text(&SpiralInput::Tb_H)),
+      text_box<SpiralInput>(spiral_rule("TB_HH2"), text(&SpiralInput::TB_HH2), keeps(&SpiralInput::tb_L3)),
+      text_box<SpiralInput>(spiral_rule("tb_R2"), text(&SpiralInput::tb_R2)),
+      text_box<SpiralInput>(spiral_rule("TB_b"), text(&SpiralInput::TB_b)),
+      text_box<SpiralInput>(spiral_rule("tb_alfa"), text(&SpiralInput::tb_alfa)),
+      text_box<SpiralInput>(spiral_rule("tb_hh"), text(&SpiralInput::tb_hh)),
+      text_box<SpiralInput>(spiral_rule("TB_Beita"), text(&SpiralInput::TB_Beita), columns_at_least(1)),
+      text_box<SpiralInput>(spiral_rule("Tb_Beita2"), text(&SpiralInput::Tb_Beita2), columns_at_least(2)),
+      text_box<SpiralInput>(spiral_rule("TB_q1"), text(&SpiralInput::TB_q1)),
+      text_box<SpiralInput>(spiral_rule("TB_c"), text(&SpiralInput::TB_c)),
+      list_position<SpiralInput>("fc", 6, [=](SpiralInput& in, int p) { in.fc_position = i16(p); }),
+      list_position<SpiralInput>("fy", 3, [=](SpiralInput& in, int p) { in.fy_position = i16(p); }),
+      list_position<SpiralInput>("fyv", 2, [=](SpiralInput& in, int p) { in.fyv_position = i16(p); }),
+      list_position<SpiralInput>("columns", 3, [=](SpiralInput& in, int p) { in.columns = i16(p); }),
+  };
+  for (int k = 0; k < 4; ++k) {
+    d.fields.push_back(list_position<SpiralInput>(
+        "support_" + std::string(1, static_cast<char>('A' + k)), 3, [=](SpiralInput& in, int p) {
+          in.supports[static_cast<std::size_t>(k)] = static_cast<SpiralSupport>(i16(p));
+        }));
+  }
+  return sweep_designer(std::move(d));
+}
+
 class CalculationSweep : public testing::TestWithParam<SweepDesigner> {};
 
 TEST_P(CalculationSweep, EveryInputIsRefusedWithItsMessageOrCalculatedWithASoundReport) {
@@ -172,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                          testing::Values(beam_designer(), slab_designer(slab::Shape_Rectangle, "slab_rectangle"),
                                          slab_designer(slab::Shape_Triangle, "slab_triangle"),
                                          slab_designer(slab::Shape_Sector, "slab_sector"),
-                                         slab_designer(slab::Shape_Ellipse, "slab_ellipse")),
+                                         slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
+                                         prestress_designer(), spiral_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {
@@ -184,6 +385,19 @@ TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {
   EXPECT_EQ(report_flaws("M=-0.00kN").size(), 1u);
   EXPECT_EQ(report_flaws("M= -0 ").size(), 1u);
   EXPECT_TRUE(report_flaws("1e-05 ---0 abc-").empty());
+}
+
+TEST(JudgeSweepOutcome, ARefusalCarriesAReportOnlyWhereItsDesignerKeepsItsMessagesAsOne) {
+  design::Outcome keeps;
+  keeps.refuse(design::Message{"截面数据hf1+hf2>h，请重新输入数据!", "预应力梁数据检查", design::kErrorMessage});
+  keeps.report = keeps.messages.back().text;
+  SweepExpectation e;
+  EXPECT_EQ(judge_sweep_outcome(keeps, e).size(),
+            1u);  // the default: no report on refusal
+  e.refusal_keeps_messages_as_report = true;
+  EXPECT_TRUE(judge_sweep_outcome(keeps, e).empty());
+  keeps.report += "\r\n  As= 1164 mm^2";  // more than the messages: still a fault
+  EXPECT_EQ(judge_sweep_outcome(keeps, e).size(), 1u);
 }
 
 }  // namespace

@@ -196,5 +196,17 @@ TEST(PrestressReport, ActionsArePrintedAsTyped) {
   EXPECT_TRUE(has("  短期组合: 弯矩Ms=800.1kN.m, 轴力Ns=100.0 kN"));
 }
 
+TEST(PrestressReport, ATypedNegativeZeroIsPrintedWithoutItsSign) {
+  // "-0" passes the boxes of areas (0 to 1e6) and reads as no steel; the
+  // report echoes the typed text otherwise unchanged.
+  PrestressInput in;
+  in.Beam_As = "-0";
+  in.Beam_As1 = " -0.00 ";
+  const design::Outcome o = calculate_prestress(in);
+  ASSERT_EQ(o.state, design::kCalculated);
+  const std::vector<std::string> lines = kov::test::split_crlf(o.report);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  普通钢筋 As=0mm^2, A's= 0.00 mm^2"), lines.end());
+}
+
 }  // namespace
 }  // namespace kov::prestress

@@ -220,10 +220,13 @@ std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, con
     if (e.must_refuse) faults.push_back("calculated although a field it reads is refused");
     return faults;
   }
-  if (!outcome.report.empty()) faults.push_back("refused with a report");
   if (outcome.messages.empty()) {
     faults.push_back("refused without a message");
     return faults;
+  }
+  if (!outcome.report.empty() &&
+      !(e.refusal_keeps_messages_as_report && outcome.report == outcome.messages.back().text)) {
+    faults.push_back("refused with a report");
   }
   const design::Message& last = outcome.messages.back();
   if (last.text.empty()) faults.push_back("refused with an empty message");

@@ -11,7 +11,9 @@
 //   out of their list,
 // calls the entry point and checks the outcome:
 //   - state 0 or 1; state 1 with a report, state 0 with no report and at
-//     least one message (the one that ended the calculation last);
+//     least one message (the one that ended the calculation last); a
+//     designer may declare that a refusal keeps its messages as the report
+//     (see refusal_keeps_messages_as_report below);
 //   - no "inf", "nan" or "infinity" word (any case) and no negative zero
 //     ("-0", "-0.00") in any report;
 //   - when a field the calculation reads is outside its rule, the outcome is
@@ -21,7 +23,7 @@
 //   - a box's own message never ends a calculation whose read boxes all pass.
 // Crashes and undefined behaviour show in the sanitizer build.
 //
-// Runs: kSweepDefaultIterations per designer (a few seconds in the sanitizer
+// Runs: kSweepDefaultIterations per designer, times its run_share (a few seconds in the sanitizer
 // build).  For a longer local run set the environment variable
 //   KOV_SWEEP_ITERATIONS=200000
 // and, to draw other inputs, KOV_SWEEP_SEED=<number>; KOV_SWEEP_TRACE=1
@@ -39,9 +41,19 @@
 //                 listed after it (a list refilled by another's choice)
 //   list_refusal  the message for a list off its list (the data error)
 //   calculate     the entry point, returning its design::Outcome
+//   refusal_keeps_messages_as_report
+//                 (default false) only for a designer whose window keeps the
+//                 messages of a refused calculation as its result text, so
+//                 that Display shows them (the prestressed beam's data
+//                 checks): a state 0 outcome may then carry a report, but
+//                 only one equal to the text of its last message
+//   run_share     (default 1) the share of the run count this designer
+//                 makes, for a calculation slow enough (a frame solved per
+//                 run) to take more than a few seconds in the sanitizer build
 // and add sweep_designer(descriptor) to the test's list.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -116,6 +128,8 @@ struct SweepDescriptor {
   std::vector<SweepField<Input>> fields;
   design::Message list_refusal;
   std::function<design::Outcome(const Input&)> calculate;
+  bool refusal_keeps_messages_as_report = false;
+  double run_share = 1.0;
 };
 
 // Field makers.  `set` writes the value into the input.
@@ -173,6 +187,8 @@ struct SweepExpectation {
   bool must_refuse = false;                  // a read field is off its rule or list
   std::vector<design::Message> allowed_last; // the refusals that may end it then
   std::vector<design::Message> box_messages; // every box's own message
+  // A refusal may carry a report equal to the text of its last message.
+  bool refusal_keeps_messages_as_report = false;
 };
 // Faults of one outcome (empty when it is sound).
 std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, const SweepExpectation& e);
@@ -190,6 +206,7 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
   out.run = [d = std::move(d)](std::uint64_t seed, int iterations) {
     SweepResult result;
     std::mt19937_64 rng(seed);
+    iterations = std::max(1, static_cast<int>(iterations * d.run_share));
     std::vector<design::Message> box_messages;
     for (const auto& f : d.fields) {
       if (f.shape.rule != nullptr) box_messages.push_back(design::refusal_message(*f.shape.rule));
@@ -215,6 +232,7 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
       // Judge every changed field by the input as it finally stands.
       SweepExpectation e;
       e.box_messages = box_messages;
+      e.refusal_keeps_messages_as_report = d.refusal_keeps_messages_as_report;
       std::string replay;
       for (const auto& [i, v] : changed) {
         const auto& f = d.fields[i];
