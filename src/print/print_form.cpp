@@ -278,12 +278,13 @@ void print_form::build_preview_panel() {
   Label9_->setObjectName(QStringLiteral("Label9"));
   Label9_->setFont(ui::songti_font(9));
   Label9_->setStyleSheet(grey);
-  place(Label9_, 6200, 1005, 1890, 180);
+  // Wide enough for the texts in the substitute typefaces.
+  place(Label9_, 6200, 1005, 2250, 250);
   Label10_ = new QLabel(Picture1_);
   Label10_->setObjectName(QStringLiteral("Label10"));
   Label10_->setFont(ui::songti_font(9));
   Label10_->setStyleSheet(grey);
-  place(Label10_, 6200, 1400, 1890, 300);
+  place(Label10_, 6200, 1400, 2250, 300);
   Command5_ = new QPushButton(QStringLiteral("结束预览[&E]"), Picture1_);
   Command5_->setObjectName(QStringLiteral("Command5"));
   Command5_->setAutoDefault(false);
@@ -640,11 +641,15 @@ bool print_form::print_page() {
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QRectF area(QPointF(0, 0),
-                    printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  // The coordinate system spans W x H mm from the printable area's top left
+  // corner: the paper sizes in the boxes are whole millimetres, and mapping
+  // them onto exactly that many millimetres keeps one paper millimetre equal
+  // to s drawing units.
+  const double dots_per_mm = printer.resolution() / 25.4;
+  const QRectF area(0, 0, paper.paper_width * dots_per_mm, paper.paper_height * dots_per_mm);
   ui::QtDrawingSurface surface(painter, area);
   surface.set_scale(page.page.left, page.page.top, page.page.width, page.page.height);
-  PrintCanvas canvas{surface, area.height() * 1440.0 / printer.resolution(), page.page.height};
+  PrintCanvas canvas{surface, paper.paper_height / 25.4 * 1440.0, page.page.height};
   try {
     drawer->draw_print(canvas);
   } catch (...) {
