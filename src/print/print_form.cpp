@@ -131,7 +131,6 @@ void print_form::build() {
       QStringLiteral("background: white; border: 1px solid black; padding-left: 2px;"));
   Print_name_->setCursor(Qt::PointingHandCursor);
   place(Print_name_, 0, 250, 3300, 450);
-  Print_name_->installEventFilter(this);
 
   auto label = [this](QWidget* parent, const QString& text, int l, int t, int w, int h,
                       double points) {
