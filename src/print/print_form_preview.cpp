@@ -45,10 +45,12 @@ void print_form::Command3_Click() {
     move(0, 0);
     const WindowSize outer = drawer ? drawer->outer_size_twips()
                                     : WindowSize{kDesignedWidth, kDesignedHeight};
-    setFixedSize(twips_to_px(outer.width), twips_to_px(outer.height));
-    Picture1_->setGeometry(0, 0, width(), height());
-    Picture2_->setGeometry(0, 0, width(), height());
-    Print_Pic_->setGeometry(0, 0, width(), height());
+    const int inner_width = twips_to_px(outer.width);
+    const int inner_height = twips_to_px(outer.height);
+    setFixedSize(inner_width, inner_height);
+    Picture1_->setGeometry(0, 0, inner_width, inner_height);
+    Picture2_->setGeometry(0, 0, inner_width, inner_height);
+    Print_Pic_->setGeometry(0, 0, inner_width, inner_height);
   }
   Get_Print_Scale();
   Picture1_->raise();
