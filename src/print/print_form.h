@@ -185,9 +185,18 @@ class print_form : public QDialog {
 };
 
 // Opens the graphics print dialog for a drawing owner and keeps it, with all
-// its settings, while it is hidden for a window pick.  The owner fills the
-// hand-off, then calls show(); after a pick it stores the window, calls
-// Get_Print_Scale() and show() again.
+// its settings, while it is hidden for a window pick.  An owner window (the
+// continuous-beam editor, say) registers itself while it is open,
+//   PrintOwnerRegistration registration{app.print_owners(), kOwnerBeam, *this};
+// and its print command runs
+//   hand_off_whole_view(app.shared().print, kOwnerBeam, view);
+//   app.shared().Mouse_Mode = "Print";
+//   host.show();  // returns on Print, Cancel or a window pick
+//   app.shared().Mouse_Step = 1;
+// At the second corner of a picked window (while Mouse_Mode is "Print"):
+//   set_print_window(app.shared().print, picked_print_window(x1, y1, x2, y2));
+//   host.Get_Print_Scale();
+//   host.show();
 class PrintDialogHost {
  public:
   explicit PrintDialogHost(ui::AppContext& app);
