@@ -241,6 +241,8 @@ TEST_F(PrintDialog, WindowPickHidesTheDialogAndItComesBackWithItsSettings) {
 TEST_F(PrintDialog, TheCloseBoxAndEscapeAreRefusedAndCancelClearsTheMouseMode) {
   beam();
   show([](print_form& d) {
+    d.Option6()->click();
+    d.Text3()->setText(QStringLiteral("5"));
     d.close();
     EXPECT_TRUE(d.isVisible());
     QTest::keyClick(&d, Qt::Key_Escape);
@@ -252,6 +254,12 @@ TEST_F(PrintDialog, TheCloseBoxAndEscapeAreRefusedAndCancelClearsTheMouseMode) {
   EXPECT_EQ(host.form(), nullptr);
   EXPECT_EQ(t.app.shared().Mouse_Mode, "");
   EXPECT_EQ(owner.prints, 0);
+  // The next opening loads the dialog afresh.
+  show([](print_form& d) {
+    EXPECT_TRUE(d.Option5()->isChecked());
+    EXPECT_EQ(d.Text3()->text(), QStringLiteral("0"));
+    d.Command2()->click();
+  });
 }
 
 double device_mm(double device_units, const QPrinter& printer) {
