@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/structure_form_pages.h"
+#include "design/result_file_family.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
 #include "ui/prompt_service.h"
@@ -283,7 +284,7 @@ void structure_form::Timer1_Timer() {
 
 void structure_form::mnu_File_Edit_Click() {
   ui::CommonDialog& dialog = app_.CommonDialog1();
-  dialog.Filter = QString::fromLatin1(ui::kFilterListA);
+  dialog.Filter = QString::fromLatin1(design::kFilterListA);
   dialog.DialogTitle = QStringLiteral("打开编辑文本文件");
   dialog.FilterIndex = 2;
   dialog.Flags = ui::CommonDialog::PathMustExist;
@@ -319,13 +320,7 @@ void structure_form::mnu_shuichi_Click() { open_designer(7); }
 void structure_form::mnu_wall_gouzao_Click() { show_page(6); }
 
 void structure_form::mnu_help_Click() {
-  ui::ViewerPlacement placement;
-  placement.caption = QStringLiteral("QAD版本信息");
-  placement.left = 0;
-  placement.top = 1500;
-  placement.width = 8000;
-  placement.text_width = 7900;
-  app_.viewer().show(placement, help_text());
+  app_.viewer().show(ui::report_viewer_placement(QStringLiteral("QAD版本信息")), help_text());
 }
 
 void structure_form::closeEvent(QCloseEvent* event) {

@@ -12,12 +12,10 @@
 #include <QVBoxLayout>
 
 #include "beam/beam_form_sketch.h"
+#include "beam/beam_box_rules.h"
 #include "beam/beam_result_file.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
-#include "ui/range_check.h"
-#include "ui/result_cycle.h"
-#include "ui/result_file_saver.h"
 #include "ui/suggestion_edit.h"
 
 namespace kov::beam {
@@ -55,15 +53,6 @@ ui::SuggestionEdit* make_edit(QWidget* parent, const char* name, const QStringLi
   return e;
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, const char* text) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  // Enter in a box only checks the box; no button is pressed by it.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
 // Keeps a widget's place in its layout while it is hidden, so that changing
 // the section shape does not move the other controls.
 void keep_place_when_hidden(QWidget* w) {
@@ -81,75 +70,38 @@ QFrame* make_frame(QWidget* parent) {
 
 const QStringList kForceItems = {"1000", "1200", "1500", "200", "300", "45", "50", "500", "800"};
 
-// The validated boxes (icon: error; the failed check puts the accepted text
-// back; Enter checks).
-struct BoxRule {
-  double lo, hi;
-  const char* message;
-  const char* title;
-};
-constexpr BoxRule kWidthRule{100, 2000, "梁截面宽度限制在100～2000mm范围内，请重新输入！", "梁截面输入"};
-constexpr BoxRule kHeightRule{100, 5000, "梁截面高度限制在100～5000，请重新输入！", "梁截面输入"};
-constexpr BoxRule kAs1Rule{0, 1000000, "受压钢筋面积限制在0～1.0e6mm^2范围内，请重新输入！",
-                           "受压钢筋面积输入"};
-constexpr BoxRule kMsRule{0, 1000000, "梁的弯矩设计值限制在0～1e6kN*m范围内，请重新输入！", "弯矩输入"};
-constexpr BoxRule kMkRule{0, 1000000, "梁的弯矩标准值限制在0～1e6kN*m范围内，请重新输入！", "弯矩输入"};
-constexpr BoxRule kVRule{0, 1000000, "梁的剪力限制在0～1e6kN范围内，请重新输入！", "剪力输入"};
-constexpr BoxRule kTRule{0, 1000000, "梁的扭矩限制在0～1e6kN*m范围内，请重新输入！", "扭矩输入"};
-constexpr BoxRule kCoverRule{20, 100, "保护层厚度限制在20～100mm范围内，请重新输入！", "保护层厚度输入"};
-
-ui::RangeRule range_rule(const BoxRule& r) {
-  ui::RangeRule rule;
-  rule.lo = r.lo;
-  rule.hi = r.hi;
-  rule.message = QString::fromUtf8(r.message);
-  rule.title = QString::fromUtf8(r.title);
-  rule.icon = ui::msg::Critical;
-  return rule;
-}
-
 }  // namespace
 
-ui::ResultFileFamily beam_result_file_family() {
+ui::DesignerProfile beam_designer_profile() {
   constexpr BeamResultFile f{};
-  ui::ResultFileFamily family;
-  family.dialog_title = qs(f.dialog_title);
-  family.default_name = qs(f.default_name);
-  family.filter = qs(f.filter);
+  ui::DesignerProfile p;
+  p.object_name = QStringLiteral("beam_form");
+  p.title = QStringLiteral("梁截面设计");
+  p.viewer = ui::report_viewer_placement(QStringLiteral("梁的计算结果"));
+  p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("梁截面计算")};
+  p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("梁截面设计")};
+  design::ResultFileFamily& family = p.file;
+  family.dialog_title = std::string(f.dialog_title);
+  family.default_name = std::string(f.default_name);
+  family.filter = std::string(f.filter);
   family.filter_index = f.filter_index;
   family.flags = f.dialog_flags;
   family.header.banner_title = std::string(f.banner_title);
   family.header.banner_close_column = f.banner_closing_star;
-  family.header.units_lines.clear();
   for (std::string_view line : f.units_lines) family.header.units_lines.emplace_back(line);
   family.header.leading_empty_lines = f.blank_lines_before_header;
   family.header.lines_before_units.assign(static_cast<std::size_t>(f.blank_lines_before_units), "");
   family.header.lines_after_units.assign(static_cast<std::size_t>(f.blank_lines_after_units), "");
-  family.message_title = qs(f.message_title);
-  family.state0_message = qs(f.not_calculated_message);
-  family.open_failure_message = qs(f.open_failure_message);
-  return family;
+  family.message_title = std::string(f.message_title);
+  family.state0_message = std::string(f.not_calculated_message);
+  family.open_failure_message = std::string(f.open_failure_message);
+  return p;
 }
 
 beam_form::beam_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
-  setObjectName(QStringLiteral("beam_form"));
-  setWindowTitle(QStringLiteral("梁截面设计"));
-  setModal(true);
   setFont(ui::kaiti_font(10.5));
-
-  saver_ = std::make_unique<ui::ResultFileSaver>(app_, beam_result_file_family());
-  ui::ResultCycleSettings cycle;
-  cycle.viewer.caption = QStringLiteral("梁的计算结果");
-  cycle.viewer.left = 0;
-  cycle.viewer.top = 1500;
-  cycle.viewer.width = 8000;
-  cycle.viewer.text_width = 7900;
-  cycle.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("梁截面计算")};
-  cycle.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("梁截面设计")};
-  cycle_ = std::make_unique<ui::ResultCycle>(
-      app_, std::move(cycle), Result_State_,
-      [this] { return QString::fromStdString(Result_Text_); }, [this] { Save_Beam(); },
-      [this] { saver_->Save_File.clear(); });
+  shell_ = new ui::DesignerShell(app_, *this, beam_designer_profile(), results_.binding(),
+                                 [this] { return calculate(); });
 
   build_controls();
   build_layout();
@@ -159,8 +111,6 @@ beam_form::beam_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
 }
 
 beam_form::~beam_form() = default;
-
-QString beam_form::Save_File() const { return saver_->Save_File; }
 
 QLabel* beam_form::label(const char* name) const {
   return findChild<QLabel*>(QString::fromLatin1(name));
@@ -225,11 +175,6 @@ void beam_form::build_controls() {
   Beam_Wmax_ = make_list(this, "Beam_Wmax", items_of(kWmaxItems));
   make_label(this, "Label4", "钢筋直径d=");
   steel_d_ = make_list(this, "steel_d", {});
-
-  command_cal_ = make_button(this, "command_cal", "计算[&C]");
-  display_ = make_button(this, "display", "显示[&D]");
-  command_save_ = make_button(this, "command_save", "存盘[&S]");
-  command_return_ = make_button(this, "command_return", "返回[&R]");
 
   // Number boxes wide enough for "1000000"; lists as wide as their items.
   for (QLineEdit* e : {static_cast<QLineEdit*>(Beam_Ms_), static_cast<QLineEdit*>(Beam_Mk_),
@@ -319,7 +264,7 @@ void beam_form::build_layout() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* b : {command_cal_, display_, command_save_, command_return_}) {
+  for (QPushButton* b : {command_cal(), display(), command_save(), command_return()}) {
     b->setMinimumWidth(100);
     buttons->addWidget(b);
     buttons->addStretch();
@@ -328,21 +273,16 @@ void beam_form::build_layout() {
 }
 
 void beam_form::add_validation() {
-  fields_ = new ui::ValidatedFields(app_, this);
   for (int i = 0; i < 3; ++i) {
-    fields_->add(Beam_b_[i], range_rule(kWidthRule));
-    fields_->add(Beam_h_[i], range_rule(kHeightRule));
+    shell_->add_box(Beam_b_[i], beam_rule("Beam_b"));
+    shell_->add_box(Beam_h_[i], beam_rule("Beam_h"));
   }
-  fields_->add(Beam_As1_, range_rule(kAs1Rule));
-  fields_->add(Beam_Ms_, range_rule(kMsRule));
-  fields_->add(Beam_Mk_, range_rule(kMkRule));
-  fields_->add(Beam_V_, range_rule(kVRule));
-  fields_->add(Beam_T_, range_rule(kTRule));
-  // The cover keeps its default as its accepted value: a failed check always
-  // puts back "25".
-  ui::RangeRule cover = range_rule(kCoverRule);
-  cover.update_on_leave = false;
-  fields_->add(Beam_C_, cover);
+  shell_->add_box(Beam_As1_, beam_rule("Beam_As1"));
+  shell_->add_box(Beam_Ms_, beam_rule("Beam_Ms"));
+  shell_->add_box(Beam_Mk_, beam_rule("Beam_Mk"));
+  shell_->add_box(Beam_V_, beam_rule("Beam_V"));
+  shell_->add_box(Beam_T_, beam_rule("Beam_T"));
+  shell_->add_box(Beam_C_, beam_rule("Beam_C"));
 }
 
 void beam_form::connect_handlers() {
@@ -351,11 +291,6 @@ void beam_form::connect_handlers() {
   for (QComboBox* list : {Beam_Shape_, Beam_fy_, Qiang_lie_, Ren_Fang_}) {
     connect(list, &QComboBox::activated, this, [this, list] { run_list_handler(list); });
   }
-  connect(command_cal_, &QPushButton::clicked, this, fields_->guard([this] { command_cal_Click(); }));
-  connect(display_, &QPushButton::clicked, this, fields_->guard([this] { display_Click(); }));
-  connect(command_save_, &QPushButton::clicked, this, fields_->guard([this] { command_save_Click(); }));
-  connect(command_return_, &QPushButton::clicked, this,
-          fields_->guard([this] { command_return_Click(); }));
 }
 
 }  // namespace kov::beam

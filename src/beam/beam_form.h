@@ -7,9 +7,12 @@
 // appends it to the result file of the visit; "返回[&R]" leaves, asking first
 // when the result is calculated but not saved.
 //
-// Window-level values: Result_State (0 no results, 1 calculated, 2 saved),
-// Result_Text (the report of the last successful calculation of this visit)
-// and Save_File (the result file of this visit, empty until the first save).
+// The window is a configuration of the designer shell: the shell makes the
+// four buttons, the validated boxes (from the beam's rule table), the result
+// cycle and the result file.  Window-level values: Result_State (0 no
+// results, 1 calculated, 2 saved), Result_Text (the report of the last
+// successful calculation of this visit) and Save_File (the result file of
+// this visit, empty until the first save).
 //
 // Control arrays Beam_b, Beam_h, L_b, L_h (index 0 the web, 1 the
 // compression flange, 2 the tension flange) and Image1 (one sketch per
@@ -25,6 +28,8 @@
 #include <string>
 
 #include "beam/beam_input.h"
+#include "design/result_file_family.h"
+#include "ui/designer_shell.h"
 
 class QComboBox;
 class QLabel;
@@ -33,19 +38,16 @@ class QPushButton;
 
 namespace kov::ui {
 class AppContext;
-class ResultCycle;
-class ResultFileSaver;
 class SuggestionEdit;
 class ValidatedFields;
-struct ResultFileFamily;
 }  // namespace kov::ui
 
 namespace kov::beam {
 
 class BeamSectionSketchWidget;
 
-// The beam designer's result file: dialog settings, header and messages.
-ui::ResultFileFamily beam_result_file_family();
+// How the shell presents the beam designer: caption, viewer, prompts, file.
+ui::DesignerProfile beam_designer_profile();
 
 class beam_form : public QDialog {
   Q_OBJECT
@@ -59,22 +61,17 @@ class beam_form : public QDialog {
   void Beam_fy_Click();
   void Qiang_lie_Click();
   void Ren_Fang_Click();
-  void command_cal_Click();
-  void display_Click();
-  void command_save_Click();
-  void command_return_Click();
-  // Every closing of the window passes here; true when the close goes ahead.
-  bool Form_QueryUnload();
-  // Appends the report to the result file of the visit.
-  void Save_Beam();
 
   // The controls, gathered as the calculation reads them.
   BeamInput gather_input() const;
+  // "计算[&C]": the beam calculation of the gathered input.
+  design::Outcome calculate() const;
 
   // Window-level values.
-  std::int16_t Result_State() const { return Result_State_; }
-  const std::string& Result_Text() const { return Result_Text_; }
-  QString Save_File() const;
+  std::int16_t Result_State() const { return results_.state; }
+  const std::string& Result_Text() const { return results_.report; }
+  QString Save_File() const { return QString::fromStdString(results_.file); }
+  ui::DesignerShell& shell() const { return *shell_; }
 
   // Controls.
   QLineEdit* Text1() const { return Text1_; }
@@ -99,22 +96,17 @@ class beam_form : public QDialog {
   QComboBox* Kang_ZHen() const { return Kang_ZHen_; }
   QComboBox* Beam_Wmax() const { return Beam_Wmax_; }
   QComboBox* steel_d() const { return steel_d_; }
-  QPushButton* command_cal() const { return command_cal_; }
-  QPushButton* display() const { return display_; }
-  QPushButton* command_save() const { return command_save_; }
-  QPushButton* command_return() const { return command_return_; }
+  QPushButton* command_cal() const { return shell_->command_cal(); }
+  QPushButton* display() const { return shell_->display(); }
+  QPushButton* command_save() const { return shell_->command_save(); }
+  QPushButton* command_return() const { return shell_->command_return(); }
   // A label by its object name ("Label_Ms", "Label4", ...).
   QLabel* label(const char* name) const;
-  ui::ValidatedFields& fields() const { return *fields_; }
+  ui::ValidatedFields& fields() const { return shell_->fields(); }
 
   // Sets a list's position the way the program does it: the list's change
   // handler runs, whether or not the position changed.
   void set_list_position(QComboBox* list, int position);
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 
  private:
   void build_controls();
@@ -125,12 +117,8 @@ class beam_form : public QDialog {
   void refill_steel_d();
 
   ui::AppContext& app_;
-  std::int16_t Result_State_ = 0;
-  std::string Result_Text_;
-  std::unique_ptr<ui::ResultFileSaver> saver_;
-  std::unique_ptr<ui::ResultCycle> cycle_;
-  ui::ValidatedFields* fields_ = nullptr;
-  bool closing_ = false;
+  ui::OwnResults results_;
+  ui::DesignerShell* shell_ = nullptr;
 
   QLineEdit* Text1_ = nullptr;
   QComboBox* Beam_Shape_ = nullptr;
@@ -154,10 +142,6 @@ class beam_form : public QDialog {
   QComboBox* Kang_ZHen_ = nullptr;
   QComboBox* Beam_Wmax_ = nullptr;
   QComboBox* steel_d_ = nullptr;
-  QPushButton* command_cal_ = nullptr;
-  QPushButton* display_ = nullptr;
-  QPushButton* command_save_ = nullptr;
-  QPushButton* command_return_ = nullptr;
 };
 
 }  // namespace kov::beam

@@ -1,8 +1,6 @@
 // beam_form: the handlers of the lists and buttons, the calculation and the
 // result cycle.
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,9 +9,6 @@
 #include "beam/beam_form.h"
 #include "beam/beam_form_sketch.h"
 #include "ui/app_context.h"
-#include "ui/prompt_service.h"
-#include "ui/result_cycle.h"
-#include "ui/result_file_saver.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
 
@@ -53,9 +48,7 @@ void beam_form::Form_Load() {
   set_list_position(Beam_S_, 2);
   set_list_position(Beam_Shape_, 0);
   set_list_position(Beam_Wmax_, 1);
-  saver_->Save_File.clear();
-  Result_State_ = 0;
-  Result_Text_.clear();
+  results_ = {};
   for (auto* image : Image1_) image->setVisible(image == Image1_[0]);
   for (int i = 1; i <= 2; ++i) {
     for (QWidget* w : std::initializer_list<QWidget*>{Beam_b_[i], Beam_h_[i], L_b_[i], L_h_[i]}) {
@@ -147,58 +140,12 @@ BeamInput beam_form::gather_input() const {
   return in;
 }
 
-void beam_form::command_cal_Click() {
-  Result_State_ = 0;
+design::Outcome beam_form::calculate() const {
   const BeamResult result = calculate_beam(gather_input());
-  for (const BeamMessage& m : result.messages) {
-    app_.prompts().message(QString::fromStdString(m.text), m.style, QString::fromStdString(m.title));
-  }
-  if (!result.calculated()) return;  // the earlier report stays for Display
-  Result_Text_ = result.report;
-  Result_State_ = 1;
-}
-
-void beam_form::display_Click() { cycle_->Show_Result(); }
-
-void beam_form::command_save_Click() { cycle_->save_clicked(); }
-
-void beam_form::Save_Beam() { saver_->save(Result_State_, Result_Text_); }
-
-void beam_form::command_return_Click() {
-  if (cycle_->confirm_return()) close();
-}
-
-bool beam_form::Form_QueryUnload() { return cycle_->confirm_close(); }
-
-void beam_form::closeEvent(QCloseEvent* event) {
-  if (!Form_QueryUnload()) {
-    event->ignore();
-    return;
-  }
-  closing_ = true;
-  QDialog::closeEvent(event);  // hides the window and ends its modal loop
-  closing_ = false;
-}
-
-void beam_form::keyPressEvent(QKeyEvent* event) {
-  // Enter on a command button that has the focus presses it.  No button is
-  // the window's default, so Enter anywhere else presses none.
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier) {
-    for (QPushButton* b : {command_cal_, display_, command_save_, command_return_}) {
-      if (b->hasFocus()) {
-        b->click();
-        return;
-      }
-    }
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void beam_form::reject() {
-  // Escape does not leave the window (it has no cancel button); only the
-  // closing that passed Form_QueryUnload ends the dialog.
-  if (closing_) QDialog::reject();
+  design::Outcome out;
+  for (const BeamMessage& m : result.messages) out.warn({m.text, m.title, m.style});
+  if (result.calculated()) out.accept(result.report);
+  return out;
 }
 
 }  // namespace kov::beam

@@ -18,13 +18,16 @@
 
 namespace kov {
 
+// Every designer states every field; the variants in use are the banner's
+// closing column (63 for most, others where the banner is longer), two or
+// one leading empty lines, and one or no empty line around the units.
 struct ResultFileHeader {
   std::string banner_title;          // e.g. "-------梁截面计算结果------"
-  int banner_close_column = 63;      // column of the banner line's closing '*'
+  int banner_close_column = 0;       // column of the banner line's closing '*'
   std::vector<std::string> units_lines;
-  int leading_empty_lines = 2;
-  std::vector<std::string> lines_before_units = {""};
-  std::vector<std::string> lines_after_units = {""};
+  int leading_empty_lines = 0;
+  std::vector<std::string> lines_before_units;
+  std::vector<std::string> lines_after_units;
 };
 
 // The header text for a save on `date_text` (the date already written with

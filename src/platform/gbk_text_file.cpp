@@ -250,6 +250,12 @@ FileStatus GbkTextReader::open(const std::string& path) {
   return {};
 }
 
+void GbkTextReader::open_bytes(std::string_view gbk_bytes) {
+  data_ = gbk_to_utf8(gbk_bytes);
+  pos_ = 0;
+  open_ = true;
+}
+
 bool GbkTextReader::at_end() const { return !open_ || pos_ >= data_.size(); }
 
 int GbkTextReader::peek() const {

@@ -80,6 +80,8 @@ class GbkTextReader {
   ~GbkTextReader();
 
   FileStatus open(const std::string& path);
+  // Reads from GBK bytes already in memory, as open() reads a file's bytes.
+  void open_bytes(std::string_view gbk_bytes);
   bool at_end() const;
   // The next whole line, without its line end (CR LF, LF or CR); empty
   // optional at the end of the file.

@@ -15,17 +15,6 @@ class QPrinter;
 
 namespace kov::ui {
 
-// The filter lists the windows give the dialog.
-// A: all files, text files, out files.
-inline constexpr const char* kFilterListA =
-    "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|";
-// B: all files, out files, text files.
-inline constexpr const char* kFilterListB =
-    "All Files (*.*)|*.*|Out Files (*.out)|*.out|Text Files (*.txt)|*.txt|";
-// C (the slab result file): as A, with blanks around the descriptions.
-inline constexpr const char* kFilterListC =
-    " All Files (*.*) |*.*|Text File (*.txt) |*.txt|Out File (*.out) |*.out|";
-
 class CommonDialog {
  public:
   explicit CommonDialog(PromptService& prompts) : prompts_(prompts) {}

@@ -103,14 +103,24 @@ void ViewerHost::unload() {
   form_ = nullptr;
 }
 
+ViewerPlacement report_viewer_placement(const QString& caption) {
+  ViewerPlacement p;
+  p.caption = caption;
+  p.left = 0;
+  p.top = 1500;
+  p.width = 8000;
+  p.text_width = 7900;
+  return p;
+}
+
 void ViewerHost::show(const ViewerPlacement& placement, const QString& text) {
   display_form& f = form();
-  f.set_left(placement.left);
-  f.set_top(placement.top);
-  f.set_width(placement.width);
+  if (placement.left) f.set_left(*placement.left);
+  if (placement.top) f.set_top(*placement.top);
+  if (placement.width) f.set_width(*placement.width);
   if (placement.height) f.set_height(*placement.height);
   f.setWindowTitle(placement.caption);
-  f.set_text_width(placement.text_width);
+  if (placement.text_width) f.set_text_width(*placement.text_width);
   if (placement.text_height) f.set_text_height(*placement.text_height);
   f.set_text(text);
   app_.prompts().show_modal(f);

@@ -80,17 +80,22 @@ class display_form : public QDialog {
   bool closed_by_close_box_ = false;
 };
 
-// How a caller places the viewer; an empty optional leaves the value as the
-// viewer holds it.
+// How a caller places the viewer (twips); an empty optional leaves the value
+// as the viewer holds it.  Every caller states the values it sets: there are
+// no defaults of one designer here.
 struct ViewerPlacement {
   QString caption;
-  int left = 0;
-  int top = 1500;
-  int width = 8000;
+  std::optional<int> left;
+  std::optional<int> top;
+  std::optional<int> width;
   std::optional<int> height;
-  int text_width = 7900;
+  std::optional<int> text_width;
   std::optional<int> text_height;
 };
+
+// The placement most designers give their report: left 0, top 1500, width
+// 8000, text box 7900 wide, heights as the viewer holds them.
+ViewerPlacement report_viewer_placement(const QString& caption);
 
 // Owns the viewer: loads it on first use, unloads it on request or after the
 // user closed it by its close box.

@@ -13,13 +13,16 @@ QString result_file_date_text(const QDate& date) {
   return QLocale::system().toString(date, QStringLiteral("dddd,MMMM,dd,yyyy"));
 }
 
-ResultFileSaver::ResultFileSaver(AppContext& app, ResultFileFamily family)
-    : app_(app), family_(std::move(family)) {}
+namespace {
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+ResultFileSaver::ResultFileSaver(AppContext& app, design::ResultFileFamily family, std::string& file)
+    : app_(app), family_(std::move(family)), file_(file) {}
 
 bool ResultFileSaver::write(bool create, const std::string& report) {
   GbkTextWriter writer;
-  const std::string path = Save_File.toStdString();
-  if (!writer.open(path, create ? GbkTextWriter::Mode::Create : GbkTextWriter::Mode::Append)) {
+  if (!writer.open(file_, create ? GbkTextWriter::Mode::Create : GbkTextWriter::Mode::Append)) {
     return false;
   }
   bool ok = true;
@@ -34,22 +37,22 @@ bool ResultFileSaver::write(bool create, const std::string& report) {
 
 bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
   if (state == 0) {
-    app_.prompts().message(family_.state0_message, msg::OkOnly, family_.message_title);
+    app_.prompts().message(qs(family_.state0_message), msg::OkOnly, qs(family_.message_title));
     return false;
   }
   if (state == 2) return true;
   for (;;) {
-    const bool first = Save_File.isEmpty();
+    const bool first = file_.empty();
     if (first) {
       CommonDialog& dialog = app_.CommonDialog1();
-      dialog.Filter = family_.filter;
+      dialog.Filter = qs(family_.filter);
       if (family_.filter_index) dialog.FilterIndex = *family_.filter_index;
-      dialog.FileName = family_.default_name;
+      dialog.FileName = qs(family_.default_name);
       dialog.Flags = family_.flags;
-      dialog.DialogTitle = family_.dialog_title;
+      dialog.DialogTitle = qs(family_.dialog_title);
       const FileDialogResult chosen = dialog.ShowSave();
       if (chosen.cancelled) return false;
-      Save_File = chosen.file_name;
+      file_ = chosen.file_name.toStdString();
     }
     if (write(first, report)) {
       state = 2;
@@ -57,8 +60,8 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     }
     // The file could not be opened, written or closed: report it and ask
     // for another name.  A partly written file remains.
-    app_.prompts().message(family_.open_failure_message, msg::Critical, family_.message_title);
-    Save_File.clear();
+    app_.prompts().message(qs(family_.open_failure_message), msg::Critical, qs(family_.message_title));
+    file_.clear();
   }
 }
 

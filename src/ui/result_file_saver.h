@@ -1,35 +1,25 @@
-// Save_Result_File: appends a designer's report to the result file of the
-// visit.  The first save of a visit asks for the file through CommonDialog1,
-// creates it and writes the boxed header; later saves append.  A file that
-// cannot be opened, written or closed is reported and the Save As dialog
-// comes again, until a save succeeds or the user cancels.
+// Save_Result_File: appends a designer's report to its result file.  The
+// first save (while the bound file name is empty) asks for the file through
+// CommonDialog1, creates it and writes the boxed header; later saves append.
+// A file that cannot be opened, written or closed is reported, the file name
+// is forgotten and the Save As dialog comes again, until a save succeeds or
+// the user cancels; a save that did not complete never marks the result
+// saved.
+//
+// The file name lives where the designer keeps it (its own value, or the
+// shared slab result file); the saver works on a reference to it.
 #pragma once
 
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "design/result_file_header.h"
-#include "ui/common_dialog.h"
+#include "design/result_file_family.h"
 
 namespace kov::ui {
 
 class AppContext;
-
-// What distinguishes one designer's result file from another's.
-struct ResultFileFamily {
-  QString dialog_title;
-  QString default_name;               // offered in the name box at the first save
-  QString filter = QString::fromLatin1(kFilterListA);
-  std::optional<int> filter_index = 3;  // empty: keep the index the dialog holds
-  int flags = 2050;                   // confirm overwrite + path must exist
-  ResultFileHeader header;
-  QString message_title;              // title of the save messages
-  QString state0_message = QStringLiteral("请先计算，然后再存盘！");
-  QString open_failure_message = QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !");
-};
 
 // The text of the file's date line: "dddd,mmmm,dd,yyyy" with the names in the
 // user's language.
@@ -37,22 +27,24 @@ QString result_file_date_text(const QDate& date);
 
 class ResultFileSaver {
  public:
-  ResultFileSaver(AppContext& app, ResultFileFamily family);
+  // `file`: the result file name (UTF-8 path), empty until the first save.
+  ResultFileSaver(AppContext& app, design::ResultFileFamily family, std::string& file);
 
-  // The result file of this visit; empty until the first save.
-  QString Save_File;
+  const std::string& file() const { return file_; }
+  void forget_file() { file_.clear(); }
 
   // Saves `report` by the result state: 0 shows the state-0 message, 2 does
   // nothing, 1 writes the report and sets the state to 2.  True when the
   // report is in the file.
   bool save(std::int16_t& state, const std::string& report);
 
-  const ResultFileFamily& family() const { return family_; }
+  const design::ResultFileFamily& family() const { return family_; }
 
  private:
   bool write(bool create, const std::string& report);
   AppContext& app_;
-  ResultFileFamily family_;
+  design::ResultFileFamily family_;
+  std::string& file_;
 };
 
 }  // namespace kov::ui

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "design/result_file_family.h"
 #include "platform/gbk_text_file.h"
 #include "ui/common_dialog.h"
 #include "ui/fonts.h"
@@ -90,7 +91,7 @@ bool TextEditorWindow::save_as() {
   FileDialogRequest request;
   request.kind = FileDialogKind::SaveAs;
   request.title = QStringLiteral("另存为");
-  request.filter = QString::fromLatin1(kFilterListA);
+  request.filter = QString::fromLatin1(design::kFilterListA);
   request.filter_index = 1;
   request.file_name = path_;
   request.flags = 2;

@@ -623,7 +623,7 @@ TEST_F(BeamWindow, RefusedCalculationKeepsTheEarlierReportButNothingToSave) {
 }
 
 // ---------------------------------------------------------------------------
-// Result cycle
+// Result cycle (what every designer does alike is in the conformance suite)
 
 TEST_F(BeamWindow, BeforeAnyCalculationDisplayIsEmptySaveAsksAndReturnLeaves) {
   form->display()->click();
@@ -651,38 +651,6 @@ TEST_F(BeamWindow, BeforeAnyCalculationDisplayIsEmptySaveAsksAndReturnLeaves) {
   EXPECT_FALSE(t.app.viewer().loaded());
 }
 
-TEST_F(BeamWindow, SavedResultIsNotAppendedTwiceAndLeavesWithoutAQuestion) {
-  form->command_cal()->click();
-  t.prompts.choose_file(path("beam.out"));
-  form->command_save()->click();
-  EXPECT_EQ(form->Result_State(), 2);
-  EXPECT_EQ(form->Save_File(), path("beam.out"));
-  const auto dialogs = t.prompts.records_of(ScriptedPrompts::Kind::File);
-  ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].request.kind, ui::FileDialogKind::SaveAs);
-  EXPECT_EQ(dialogs[0].request.title, QStringLiteral("保存梁截面计算结果"));
-  EXPECT_EQ(dialogs[0].request.filter,
-            QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|"));
-  EXPECT_EQ(dialogs[0].request.filter_index, 3);
-  EXPECT_TRUE(dialogs[0].request.file_name.isEmpty());
-  EXPECT_EQ(dialogs[0].request.flags, 2050);
-  const std::string once = gbk_file(expected_header() + report_of(window_defaults()) + "\r\n");
-  EXPECT_EQ(bytes("beam.out"), once);
-
-  form->command_save()->click();  // state 2: nothing
-  form->display()->click();       // Display leaves the state alone
-  EXPECT_EQ(form->Result_State(), 2);
-  EXPECT_EQ(file_dialogs(), 1u);
-  EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(bytes("beam.out"), once);
-
-  form->command_return()->click();
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(form->Result_State(), 0);
-  EXPECT_TRUE(form->Save_File().isEmpty());
-}
-
 TEST_F(BeamWindow, TwoSavesInOneVisitGiveOneHeaderAndTwoReports) {
   form->command_cal()->click();
   t.prompts.choose_file(path("beam.out"));
@@ -699,128 +667,6 @@ TEST_F(BeamWindow, TwoSavesInOneVisitGiveOneHeaderAndTwoReports) {
   second.M = 650;
   EXPECT_EQ(bytes("beam.out"), gbk_file(expected_header() + report_of(window_defaults()) + "\r\n" +
                                         report_of(second) + "\r\n"));
-}
-
-TEST_F(BeamWindow, FileThatCannotBeWrittenIsReportedAndTheDialogComesAgain) {
-  form->command_cal()->click();
-  test::write_bytes(t.dir.file("plain"), "x");
-  t.prompts.choose_file(path("plain") + "/beam.out").answer_message(Answer::Ok).choose_file(path("good.out"));
-  form->command_save()->click();
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, kFileInUse);
-  EXPECT_EQ(messages()[0].title, QStringLiteral("梁截面设计"));
-  EXPECT_EQ(messages()[0].style, 16);
-  EXPECT_EQ(file_dialogs(), 2u);
-  EXPECT_EQ(form->Save_File(), path("good.out"));
-  EXPECT_EQ(form->Result_State(), 2);
-  EXPECT_EQ(bytes("good.out"), gbk_file(expected_header() + report_of(window_defaults()) + "\r\n"));
-}
-
-enum class FileScript { None, Choose, Cancel, FailThenCancel };
-
-struct LeaveCase {
-  const char* name;
-  bool by_return;  // "返回[&R]", otherwise the close box
-  Answer answer;
-  FileScript file;
-  bool closes;
-  bool written;
-};
-
-TEST_F(BeamWindow, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer) {
-  const LeaveCase cases[] = {
-      {"Return, Yes, saved", true, Answer::Yes, FileScript::Choose, true, true},
-      {"Return, Yes, dialog cancelled", true, Answer::Yes, FileScript::Cancel, false, false},
-      {"Return, Yes, file refused then cancelled", true, Answer::Yes, FileScript::FailThenCancel, false, false},
-      {"Return, No", true, Answer::No, FileScript::None, true, false},
-      {"Return, Cancel", true, Answer::Cancel, FileScript::None, false, false},
-      {"close box, Yes, saved", false, Answer::Yes, FileScript::Choose, true, true},
-      {"close box, Yes, dialog cancelled", false, Answer::Yes, FileScript::Cancel, false, false},
-      {"close box, No", false, Answer::No, FileScript::None, true, false},
-      {"close box, Cancel", false, Answer::Cancel, FileScript::None, false, false},
-  };
-  test::write_bytes(t.dir.file("plain"), "x");
-  for (const LeaveCase& c : cases) {
-    open();
-    t.prompts.clear_records();
-    std::filesystem::remove(t.dir.file("beam.out"));
-    form->Beam_V()->setText(QStringLiteral("200"));  // an input of this visit
-    form->command_cal()->click();
-    form->display()->click();  // the viewer is loaded
-    const std::string report = form->Result_Text();
-    ASSERT_EQ(form->Result_State(), 1) << c.name;
-
-    t.prompts.answer_message(c.answer);
-    switch (c.file) {
-      case FileScript::None: break;
-      case FileScript::Choose: t.prompts.choose_file(path("beam.out")); break;
-      case FileScript::Cancel: t.prompts.cancel_file(); break;
-      case FileScript::FailThenCancel:
-        t.prompts.choose_file(path("plain") + "/beam.out").answer_message(Answer::Ok).cancel_file();
-        break;
-    }
-    if (c.by_return) {
-      form->command_return()->click();
-    } else {
-      form->close();
-    }
-
-    EXPECT_EQ(!form->isVisible(), c.closes) << c.name;
-    // One question, the one of the way the user left (and no second one
-    // after a save that did not complete).
-    const auto asked = messages();
-    ASSERT_FALSE(asked.empty()) << c.name;
-    EXPECT_EQ(asked[0].text, c.by_return ? kReturnQuestion : kCloseQuestion) << c.name;
-    EXPECT_EQ(asked[0].title, c.by_return ? QStringLiteral("梁截面计算") : QStringLiteral("梁截面设计"))
-        << c.name;
-    EXPECT_EQ(asked[0].style, 35) << c.name;  // question icon, Yes/No/Cancel
-    int questions = 0;
-    for (const auto& m : asked) questions += m.style == 35 ? 1 : 0;
-    EXPECT_EQ(questions, 1) << c.name;
-    if (c.file == FileScript::FailThenCancel) {
-      ASSERT_EQ(asked.size(), 2u) << c.name;
-      EXPECT_EQ(asked[1].text, kFileInUse) << c.name;
-    }
-
-    EXPECT_EQ(std::filesystem::exists(t.dir.file("beam.out")), c.written) << c.name;
-    if (c.written) {
-      EXPECT_EQ(bytes("beam.out"), gbk_file(expected_header() + report + "\r\n")) << c.name;
-    }
-    if (c.closes) {
-      // Leaving: no results, no result file, the viewer unloaded.
-      EXPECT_EQ(form->Result_State(), 0) << c.name;
-      EXPECT_TRUE(form->Save_File().isEmpty()) << c.name;
-      EXPECT_FALSE(t.app.viewer().loaded()) << c.name;
-    } else {
-      // Staying: inputs and results as they were, still unsaved.
-      EXPECT_EQ(form->Result_State(), 1) << c.name;
-      EXPECT_EQ(form->Result_Text(), report) << c.name;
-      EXPECT_EQ(form->Beam_V()->text(), QStringLiteral("200")) << c.name;
-      EXPECT_TRUE(form->Save_File().isEmpty()) << c.name;
-    }
-  }
-}
-
-TEST_F(BeamWindow, SavedResultClosesByTheCloseBoxWithoutAQuestion) {
-  form->command_cal()->click();
-  t.prompts.choose_file(path("beam.out"));
-  form->command_save()->click();
-  form->close();
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(form->Result_State(), 0);
-  EXPECT_TRUE(form->Save_File().isEmpty());
-}
-
-TEST_F(BeamWindow, EnterPressesOnlyTheFocusedButtonAndEscapeDoesNotLeave) {
-  QTest::keyClick(form->Text1(), Qt::Key_Return);  // no default button
-  EXPECT_EQ(form->Result_State(), 0);
-  form->command_cal()->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form->command_cal(), Qt::Key_Return);
-  EXPECT_EQ(form->Result_State(), 1);
-  QTest::keyClick(form->Text1(), Qt::Key_Escape);
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->Result_State(), 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -26,9 +26,12 @@ struct TableCase {
   std::vector<double> column_sums;  // of the published listing, copy rows left out
 };
 
-// Column sums of the published tables (entry 12 copies left out; the mended
-// cell of the three-fixed-one-free table counted as 0.05185).  A digit
-// changed in a data file changes a sum by at least 0.0001.
+// Column sums of the tables as stored: the published tables, entry 12 copies
+// left out, with the five mended cells counted at their mended values (one
+// free edge: A 0.1038 at r = 1.7 of the three-simply-supported table; B 0.0152
+// at 1.7 and C 0.1171, 0.1190 at 1.6, 1.7 of the opposite-fixed table; E
+// 0.0526 at 0.55 of the three-fixed table).  A digit changed in a data file
+// changes a sum by at least 0.0001.
 std::vector<TableCase> all_tables() {
   using namespace kov::tables::slab;
   return {
@@ -42,12 +45,12 @@ std::vector<TableCase> all_tables() {
        {0.49520, 0.19370, 1.15200, 0.89830}},
       {&slab_one_fixed_three_simply_supported, Layout::FourEdgeTwoSided, 23,
        {0.85680, 0.84730, 2.45790}},
-      {&slab_one_free_three_simply_supported, Layout::FreeEdge, 26, {1.74920, 0.44090, 2.31750}},
-      {&slab_one_free_opposite_fixed, Layout::FreeEdge, 26, {1.30390, 0.24990, 1.94420, 2.67250}},
+      {&slab_one_free_three_simply_supported, Layout::FreeEdge, 26, {1.75260, 0.44090, 2.31750}},
+      {&slab_one_free_opposite_fixed, Layout::FreeEdge, 26, {1.30390, 0.25090, 1.95200, 2.67250}},
       {&slab_one_free_opposite_simply_supported_sides_fixed, Layout::FreeEdge, 26,
        {0.80980, 0.18660, 1.81360, 1.00040}},
       {&slab_one_free_three_fixed, Layout::FreeEdge, 26,
-       {0.64920, 0.12270, 1.51830, 0.90680, 1.37935}},
+       {0.64920, 0.12270, 1.51830, 0.90680, 1.38010}},
       {&slab_two_adjacent_free_two_simply_supported, Layout::ShortRatio, 12,
        {0.46420, 0.49570, 0.97900, 0.86520}},
       {&slab_four_edges_free, Layout::ShortRatio, 12, {0.60310, 1.40190, 1.71130, 1.20360}},
@@ -198,18 +201,18 @@ TEST(SlabCoefficientTables, LimitRowsHoldTheOneWayStripValues) {
   }
 }
 
-TEST(SlabCoefficientTables, MissingCellOfThreeFixedOneFreeTableIsInterpolated) {
+TEST(SlabCoefficientTables, MissingCellOfThreeFixedOneFreeTableHoldsThePlateValue) {
   // Column E (support of the fixed edge opposite the free edge) at r = 0.55
-  // is missing from the published table; the value used is the mean of its
-  // neighbours (0.0511 + 0.0526) / 2 = 0.05185.
+  // is missing from the published table; it holds 0.0526, the value of a
+  // converged finite-element model of the plate (the mean of the neighbours,
+  // 0.05185, would be 1.5 % low).
   const Table& t = kov::tables::slab::slab_one_free_three_fixed;
   EXPECT_EQ(t.at(4, 4), 0.0511);
-  EXPECT_EQ(t.at(5, 4), 0.05185);
+  EXPECT_EQ(t.at(5, 4), 0.0526);
   EXPECT_EQ(t.at(6, 4), 0.0526);
-  // Between 0.50 and 0.60 the column is then one straight line:
-  // r = 0.525 -> 0.0511 + 0.25 * 0.0015 = 0.051475, r = 0.575 -> 0.051850 + 0.5 * 0.00075.
-  EXPECT_NEAR(lookup_free_edge(t, 4, 0.525), 0.051475, 1e-12);
-  EXPECT_NEAR(lookup_free_edge(t, 4, 0.575), 0.052225, 1e-12);
+  // r = 0.525: halfway from 0.0511 to 0.0526; from 0.55 to 0.60 the column is flat.
+  EXPECT_NEAR(lookup_free_edge(t, 4, 0.525), 0.05185, 1e-12);
+  EXPECT_NEAR(lookup_free_edge(t, 4, 0.575), 0.0526, 1e-12);
 }
 
 TEST(SlabCoefficientTables, IrregularPublishedValuesAreKept) {
@@ -217,15 +220,12 @@ TEST(SlabCoefficientTables, IrregularPublishedValuesAreKept) {
   // Not smooth, but as published; the lookups use them unchanged.
   EXPECT_EQ(slab_four_edges_fixed.at(5, 3), 0.0568);  // T4 at r = 0.70
   EXPECT_EQ(slab_four_edges_fixed.at(6, 3), 0.0564);  // T4 at r = 0.75
-  EXPECT_EQ(slab_one_free_three_simply_supported.at(20, 0), 0.1001);  // A at r = 1.6
-  EXPECT_EQ(slab_one_free_three_simply_supported.at(21, 0), 0.1004);  // A at r = 1.7
-  EXPECT_EQ(slab_one_free_three_simply_supported.at(22, 0), 0.1062);  // A at r = 1.8
-  EXPECT_EQ(slab_one_free_opposite_fixed.at(20, 2), 0.1132);  // C at r = 1.6
-  EXPECT_EQ(slab_one_free_opposite_fixed.at(21, 1), 0.0142);  // B at r = 1.7
-  EXPECT_EQ(slab_one_free_opposite_fixed.at(22, 1), 0.0142);  // B at r = 1.8
+  // (The slips of the one-free-edge tables at r = 1.6 and 1.7 that plate
+  // theory shows wrong are mended; see slab_coefficient_levy_test.cpp.)
   EXPECT_EQ(slab_one_free_opposite_simply_supported_sides_fixed.at(20, 0), 0.0399);  // A, r = 1.6
   EXPECT_EQ(slab_one_free_opposite_simply_supported_sides_fixed.at(21, 0), 0.0397);  // A, r = 1.7
-  EXPECT_NEAR(lookup_free_edge(slab_one_free_opposite_fixed, 2, 1.65), (0.1132 + 0.1151) / 2, 1e-12);
+  EXPECT_NEAR(lookup_free_edge(slab_one_free_opposite_simply_supported_sides_fixed, 0, 1.65),
+              (0.0399 + 0.0397) / 2, 1e-12);
 }
 
 // Navier double series of a simply supported rectangular plate, sides a

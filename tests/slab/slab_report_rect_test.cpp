@@ -260,6 +260,54 @@ TEST(RectReport, CantileverSlab) {
        ""});
 }
 
+TEST(RectReport, OneFreeEdgeOppositeFixedUsesTheMendedCoefficients) {
+  // Upper edge free, lower fixed, left and right simply supported: code
+  // 27 + 3 + 2 = 32.  Lx = 4, Ly = 6.8: r = Ly/Lx = 1.70, entry 21 of the
+  // one-free-edge opposite-fixed table, l = Lx = 4000 (the free edge).
+  // Coefficients A 0.0918 (X), B 0.0152 (Y), C 0.1190 (upper, free edge),
+  // D 0.1250 (lower, fixed); B and C are mended cells (printed 0.0142 and
+  // 0.1151, which would give 3.78 and 14.73 below).
+  // q l^2 = 8 x 16 = 128: 11.7504, 1.9456, 15.232, 16.0 before correction;
+  //   M1 = 11.7504 + 0.1667 x 1.9456 = 12.0747, M2 = 1.9456 + 0.1667 x 11.7504 = 3.9044.
+  // C30 fcm 16.5, fy 310, h 180, c 15: h0 159; position 2 inside (|M2| < |M1|): 147.
+  //   As1: alpha_s = 12.0747e6 / (16.5e3 x 159^2) = 0.028947, gamma_s = 0.98531,
+  //        As = 12.0747e6 / (0.98531 x 310 x 159) = 248.6
+  //   As2: alpha_s = 0.010951, gamma_s = 0.99449, As = 3.9044e6 / (0.99449 x 310 x 147) = 86.2
+  //   As5: alpha_s = 0.036516, gamma_s = 0.98140, As = 15.232e6 / (0.98140 x 310 x 159) = 314.9
+  //   As6: alpha_s = 0.038357, gamma_s = 0.98044, As = 16e6 / (0.98044 x 310 x 159) = 331.1
+  SlabInput in = default_slab();
+  in.slab_code = "F32";
+  in.List_Left = in.List_Right = Edge_SimplySupported;
+  in.List_up = Edge_Free;
+  in.List_Down = Edge_Fixed;
+  in.slab_length = "4.0";
+  in.slab_width = "6.8";
+  in.slab_fc = 3;
+  in.slab_fy = "310";
+  in.slab_h = "180";
+  in.slab_qs = "8";
+  SlabState s;
+  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  ASSERT_EQ(s.Bound_Code, 32);
+  expect_lines(s.Slab_Result,
+               {"",
+                sp(10) + "两对边简支，一边自由，一边固定板弹性计算结果：",
+                sp(10),
+                "  板的编号：F32",
+                "  Lx = 4.00 m, Ly = 6.80 m , h = 180mm,   Lx/Ly = 0.59",
+                "  fc = C30,  fy =  310 N/mm^2",
+                "",
+                kStrengthTitle,
+                "  荷载设计值 q =  8.00kN/m*m(无人防组合)",
+                "",
+                kStrengthHead,
+                row3(" X方向跨中：", "0.0918", 6, "12.07", 7, " 248"),
+                row3(" Y方向跨中：", "0.0152", 6, "3.90", 8, " 86"),
+                row3("  上边跨中：", "0.1190", 6, "15.23", 7, " 314"),
+                row3("  下端支座：", "0.1250", 6, "16.00", 7, " 331"),
+                ""});
+}
+
 TEST(RectReport, TitlesOfAllSeventeenGroups) {
   struct Group {
     std::vector<int> codes;

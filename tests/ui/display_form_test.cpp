@@ -14,7 +14,11 @@ using test::UiTestContext;
 ui::ViewerPlacement report_placement() {
   ui::ViewerPlacement p;
   p.caption = QStringLiteral("梁的计算结果");
-  return p;  // Left 0, Top 1500, Width 8000, text box 7900, heights not set
+  p.left = 0;
+  p.top = 1500;
+  p.width = 8000;
+  p.text_width = 7900;
+  return p;  // heights not set
 }
 
 ui::ViewerPlacement help_placement() {

@@ -15,15 +15,21 @@ using test::UiTestContext;
 const char* const kUnits =
     "          单位规定：长度：mm; 弯矩：kN.m; 剪力（轴力）：kN; 面积：mm^2)";
 
-ui::ResultFileFamily beam_family() {
-  ui::ResultFileFamily f;
-  f.dialog_title = QStringLiteral("保存梁截面计算结果");
+design::ResultFileFamily beam_family() {
+  design::ResultFileFamily f;
+  f.dialog_title = "保存梁截面计算结果";
+  f.filter = design::kFilterListA;
   f.filter_index = 3;
-  f.flags = 2050;
+  f.flags = design::kSaveAsFlags;
   f.header.banner_title = "-------梁截面计算结果------";
   f.header.banner_close_column = 63;
   f.header.units_lines = {kUnits};
-  f.message_title = QStringLiteral("梁截面设计");
+  f.header.leading_empty_lines = 2;
+  f.header.lines_before_units = {""};
+  f.header.lines_after_units = {""};
+  f.message_title = "梁截面设计";
+  f.state0_message = design::kNotCalculatedMessage;
+  f.open_failure_message = design::kFileInUseMessage;
   return f;
 }
 
@@ -52,7 +58,8 @@ std::string expected_beam_header() {
 
 struct SaverTest : ::testing::Test {
   UiTestContext t;
-  ui::ResultFileSaver saver{t.app, beam_family()};
+  std::string file;
+  ui::ResultFileSaver saver{t.app, beam_family(), file};
   std::int16_t state = 1;
   void SetUp() override { t.app.set_today([] { return QDate(2026, 12, 12); }); }
   QString path(const char* name) { return QString::fromStdString(t.dir.file(name)); }
@@ -62,7 +69,7 @@ TEST_F(SaverTest, FirstSaveAsksForTheFileAndWritesHeaderAndReport) {
   t.prompts.choose_file(path("beam.out"));
   ASSERT_TRUE(saver.save(state, "梁编号：1Lx\r\n  As= 1164 mm^2"));
   EXPECT_EQ(state, 2);
-  EXPECT_EQ(saver.Save_File, path("beam.out"));
+  EXPECT_EQ(saver.file(), t.dir.file("beam.out"));
   const auto dialogs = t.prompts.records_of(ScriptedPrompts::Kind::File);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].request.kind, ui::FileDialogKind::SaveAs);
@@ -103,7 +110,7 @@ TEST_F(SaverTest, CancelledDialogWritesNothingAndKeepsTheResultUnsaved) {
   t.prompts.cancel_file();
   EXPECT_FALSE(saver.save(state, "r"));
   EXPECT_EQ(state, 1);
-  EXPECT_TRUE(saver.Save_File.isEmpty());
+  EXPECT_TRUE(saver.file().empty());
   EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
 }
 
@@ -119,7 +126,7 @@ TEST_F(SaverTest, FileThatCannotBeOpenedIsReportedAndTheDialogComesAgain) {
   EXPECT_EQ(messages[0].title, QStringLiteral("梁截面设计"));
   EXPECT_EQ(messages[0].style, 16);
   EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 2u);
-  EXPECT_EQ(saver.Save_File, path("good.out"));
+  EXPECT_EQ(saver.file(), t.dir.file("good.out"));
   EXPECT_EQ(state, 2);
 }
 
@@ -132,7 +139,7 @@ TEST_F(SaverTest, FileThatBecameUnusableIsReportedAtALaterSave) {
   t.prompts.answer_message(ui::Answer::Ok).cancel_file();
   EXPECT_FALSE(saver.save(state, "second"));
   EXPECT_EQ(state, 1);
-  EXPECT_TRUE(saver.Save_File.isEmpty());
+  EXPECT_TRUE(saver.file().empty());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+# The layers of the program, checked by their includes:
+#   - no file of the calculation library includes a Qt header;
+#   - nothing outside src/app includes a header of src/app (the main window
+#     and the designer table are the top of the program).
+include(${SOURCE_DIR}/cmake/KovSources.cmake)
+set(CMAKE_SOURCE_DIR ${SOURCE_DIR})
+kov_collect_sources(calc ui)
+set(bad "")
+foreach(f IN LISTS calc)
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+  if(hits)
+    list(APPEND bad "${f} includes Qt: ${hits}")
+  endif()
+endforeach()
+foreach(f IN LISTS calc ui)
+  if(f MATCHES "/src/app/")
+    continue()
+  endif()
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+  if(hits)
+    list(APPEND bad "${f} includes the application: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "Layer violations:\n${bad}")
+endif()
+message(STATUS "calculation library is free of Qt; only src/app includes src/app")

@@ -1,0 +1,174 @@
+#include "ui/designer_shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+#include "ui/app_context.h"
+#include "ui/prompt_service.h"
+#include "ui/result_file_saver.h"
+
+namespace kov::ui {
+namespace {
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+RangeRule range_rule(const design::BoxRule& row) {
+  RangeRule rule;
+  rule.lo = row.lo;
+  rule.hi = row.hi;
+  rule.message = qs(row.message);
+  rule.title = qs(row.title);
+  rule.icon = row.style;
+  rule.check_on_enter = row.behaviour.check_on_enter;
+  rule.put_back_on_enter = row.behaviour.put_back_on_enter;
+  rule.put_back_on_leave = row.behaviour.put_back_on_leave;
+  rule.update_on_leave = row.behaviour.update_on_leave;
+  rule.focus_back = row.behaviour.focus_back;
+  return rule;
+}
+
+DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile profile,
+                             ResultBinding results, Calculate calculate)
+    : QObject(&window),
+      app_(app),
+      window_(&window),
+      profile_(std::move(profile)),
+      results_(results),
+      calculate_(std::move(calculate)) {
+  setObjectName(QStringLiteral("designer_shell"));
+  window.setObjectName(profile_.object_name);
+  window.setWindowTitle(profile_.title);
+  window.setModal(true);
+
+  fields_ = new ValidatedFields(app_, &window);
+  saver_ = std::make_unique<ResultFileSaver>(app_, profile_.file, *results_.file);
+  ResultCycleSettings cycle;
+  cycle.viewer = profile_.viewer;
+  cycle.display_needs_result = profile_.display_needs_result;
+  cycle.return_prompt = profile_.return_prompt;
+  cycle.close_prompt = profile_.close_prompt;
+  const bool forget = profile_.forget_file_on_leave;
+  cycle_ = std::make_unique<ResultCycle>(
+      app_, std::move(cycle), *results_.state, [this] { return qs(*results_.report); },
+      [this] { saver_->save(*results_.state, *results_.report); },
+      [this, forget] {
+        if (forget) saver_->forget_file();
+      });
+
+  command_cal_ = make_button("command_cal", "计算[&C]");
+  display_ = make_button("display", "显示[&D]");
+  command_save_ = make_button("command_save", "存盘[&S]");
+  command_return_ = make_button("command_return", "返回[&R]");
+  connect(command_cal_, &QPushButton::clicked, this, guard([this] { this->calculate(); }));
+  connect(display_, &QPushButton::clicked, this, guard([this] { show_result(); }));
+  connect(command_save_, &QPushButton::clicked, this, guard([this] { save(); }));
+  connect(command_return_, &QPushButton::clicked, this, guard([this] { leave(); }));
+
+  window.installEventFilter(this);
+}
+
+DesignerShell::~DesignerShell() = default;
+
+QPushButton* DesignerShell::make_button(const char* name, const char* text) {
+  auto* b = new QPushButton(QString::fromUtf8(text), window_);
+  b->setObjectName(QString::fromLatin1(name));
+  // Enter in a box only checks the box; no button is pressed by it.
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+RangeCheck& DesignerShell::add_box(QLineEdit* box, const design::BoxRule& row, BoxHooks hooks) {
+  RangeCheck& check = fields_->add(box, range_rule(row));
+  check.before_message = std::move(hooks.before_message);
+  check.after_pass = std::move(hooks.after_pass);
+  return check;
+}
+
+std::function<void()> DesignerShell::guard(std::function<void()> command) {
+  return fields_->guard(std::move(command));
+}
+
+void DesignerShell::show_messages(const design::Outcome& outcome) {
+  for (const design::Message& m : outcome.messages) {
+    if (before_outcome_message) before_outcome_message(m);
+    app_.prompts().message(qs(m.text), m.style, qs(m.title));
+  }
+}
+
+void DesignerShell::calculate() {
+  *results_.state = design::kNotCalculated;
+  const design::Outcome outcome = calculate_();
+  show_messages(outcome);
+  if (!outcome.calculated()) return;  // the earlier report stays for Display
+  *results_.report = outcome.report;
+  *results_.state = design::kCalculated;
+  if (after_calculation) after_calculation(outcome);
+}
+
+void DesignerShell::show_result() { cycle_->Show_Result(); }
+
+void DesignerShell::save() { cycle_->save_clicked(); }
+
+void DesignerShell::leave() {
+  if (cycle_->confirm_return() && window_) window_->close();
+}
+
+bool DesignerShell::confirm_close() { return cycle_->confirm_close(); }
+
+void DesignerShell::focus_first_control() {
+  // The shell's buttons were made before the window's own controls, so they
+  // stand first in the (circular) tab chain: Tab already runs through the
+  // controls and then the buttons, but the window would open with the focus
+  // on "计算[&C]".  The first control of the window takes it instead.
+  const std::array<QWidget*, 4> buttons = {command_cal_, display_, command_save_, command_return_};
+  if (window_->focusWidget() != nullptr && window_->focusWidget() != command_cal_) return;
+  for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
+    const bool button = std::find(buttons.begin(), buttons.end(), w) != buttons.end();
+    if (!button && w->focusPolicy() != Qt::NoFocus && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return false;
+  if (event->type() == QEvent::Show && !shown_) {
+    shown_ = true;
+    focus_first_control();
+    return false;
+  }
+  if (event->type() == QEvent::Close) {
+    if (!confirm_close()) {
+      event->ignore();
+      return true;
+    }
+    return false;  // the dialog hides and ends its modal loop
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) return true;  // Escape does not leave
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && key->modifiers() == Qt::NoModifier) {
+      // Enter on a button of the window that has the focus presses it.
+      auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+      if (button && window_->isAncestorOf(button)) button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace kov::ui

@@ -1,0 +1,153 @@
+// DesignerShell: what every designer window has in common, configured by a
+// profile and a binding instead of being written again in each window.
+//
+// The shell owns
+//   - the validated fields, built from the designer's rule table (plain rows
+//     of the calculation library), with the hooks some windows need;
+//   - the four command buttons "计算[&C]", "显示[&D]", "存盘[&S]" and
+//     "返回[&R]", each guarded so that a refused text in the box that holds
+//     the focus stops it;
+//   - the result cycle (Display, Save, the Return and close-box questions)
+//     and the result-file saver;
+//   - the window's keys and closing: Enter presses only the command button
+//     that has the focus (no button is the default, so Enter in a box only
+//     checks it), Escape does not leave (the windows have no cancel button,
+//     so a stray key cannot discard inputs), and every closing passes the
+//     close-box question.
+//
+// Calculate sets the result state to 0, runs the designer's calculation,
+// shows the outcome's messages in order and, when it calculated, keeps the
+// report and sets the state to 1.  A refused calculation keeps the report of
+// the last calculation for Display, with nothing to save.
+//
+// The result state, the report and the result file name live where the
+// binding points: in the window (most designers) or in the values shared
+// for the whole run (the slab designer's Cal_State and result file).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "design/box_rule.h"
+#include "design/outcome.h"
+#include "design/result_file_family.h"
+#include "ui/display_form.h"
+#include "ui/range_check.h"
+#include "ui/result_cycle.h"
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace kov::ui {
+
+class AppContext;
+class ResultFileSaver;
+
+struct DesignerProfile {
+  QString object_name;                  // "beam_form"
+  QString title;                        // the window caption
+  ViewerPlacement viewer;               // how Display places the viewer
+  std::optional<PromptText> display_needs_result;  // Display in state 0 asks this instead
+  PromptText return_prompt;             // "返回[&R]" with an unsaved result
+  PromptText close_prompt;              // the close box with an unsaved result
+  design::ResultFileFamily file;        // the result file
+  bool forget_file_on_leave = true;     // a new visit asks for a new file
+};
+
+// Where the window keeps its result values.
+struct ResultBinding {
+  std::int16_t* state = nullptr;    // 0 none, 1 calculated, 2 saved
+  std::string* report = nullptr;    // the report of the last calculation
+  std::string* file = nullptr;      // the result file (UTF-8 path), empty until the first save
+};
+
+// Result values a window keeps as its own.
+struct OwnResults {
+  std::int16_t state = 0;
+  std::string report;
+  std::string file;
+  ResultBinding binding() { return {&state, &report, &file}; }
+};
+
+// Hooks of one validated box.
+struct BoxHooks {
+  std::function<void()> before_message;          // brings the box's page to the front
+  std::function<void(CheckTrigger)> after_pass;  // updates a value computed from the box
+};
+
+// The window's validated-field rule for a row of a rule table.
+RangeRule range_rule(const design::BoxRule& row);
+
+class DesignerShell : public QObject {
+  Q_OBJECT
+ public:
+  using Calculate = std::function<design::Outcome()>;
+
+  DesignerShell(AppContext& app, QDialog& window, DesignerProfile profile, ResultBinding results,
+                Calculate calculate);
+  ~DesignerShell() override;
+
+  // Validated boxes.
+  RangeCheck& add_box(QLineEdit* box, const design::BoxRule& row, BoxHooks hooks = {});
+  ValidatedFields& fields() { return *fields_; }
+  // Wraps a command of the window's own (a list handler's button, a menu
+  // item) like the four buttons.
+  std::function<void()> guard(std::function<void()> command);
+
+  // The four command buttons (children of the window; the window lays them out).
+  QPushButton* command_cal() const { return command_cal_; }
+  QPushButton* display() const { return display_; }
+  QPushButton* command_save() const { return command_save_; }
+  QPushButton* command_return() const { return command_return_; }
+
+  // Before each message of an outcome (e.g. bring the page it speaks of to
+  // the front).
+  std::function<void(const design::Message&)> before_outcome_message;
+  // After a calculation that calculated (e.g. a sketch drawn from the results).
+  std::function<void(const design::Outcome&)> after_calculation;
+
+  // The result values.
+  std::int16_t state() const { return *results_.state; }
+  const std::string& report() const { return *results_.report; }
+  const std::string& file() const { return *results_.file; }
+  const DesignerProfile& profile() const { return profile_; }
+
+  // The commands, as the buttons run them.
+  void calculate();
+  void show_result();
+  void save();
+  void leave();
+  // Every closing of the window passes here; true when the close goes ahead.
+  bool confirm_close();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPushButton* make_button(const char* name, const char* text);
+  void show_messages(const design::Outcome& outcome);
+  void focus_first_control();
+
+  AppContext& app_;
+  QPointer<QDialog> window_;
+  DesignerProfile profile_;
+  ResultBinding results_;
+  Calculate calculate_;
+  ValidatedFields* fields_ = nullptr;
+  std::unique_ptr<ResultFileSaver> saver_;
+  std::unique_ptr<ResultCycle> cycle_;
+  QPushButton* command_cal_ = nullptr;
+  QPushButton* display_ = nullptr;
+  QPushButton* command_save_ = nullptr;
+  QPushButton* command_return_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace kov::ui

@@ -1,0 +1,268 @@
+// The variation points of the designer shell that the designers after the
+// beam need, on a small two-page window: hooks and behaviours of validated
+// boxes, the messages of a calculation, the file dialog's filter index, and
+// results bound to the values shared for the whole run.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/gbk_text_file.h"
+#include "support/ui_test_context.h"
+#include "ui/designer_shell.h"
+
+namespace kov {
+namespace {
+
+using test::ScriptedPrompts;
+using test::UiTestContext;
+using ui::Answer;
+
+constexpr design::BoxRule kLoad{"load", 0, 100, "荷载限制在0～100范围内！", "荷载输入", "kN"};
+
+design::ResultFileFamily test_family() {
+  design::ResultFileFamily f;
+  f.dialog_title = "保存计算结果";
+  f.filter = design::kFilterListB;
+  f.filter_index = 2;
+  f.flags = design::kSaveAsFlags;
+  f.header.banner_title = "----计算结果----";
+  f.header.banner_close_column = 63;
+  f.header.leading_empty_lines = 1;
+  f.message_title = "测试设计";
+  f.state0_message = design::kNotCalculatedMessage;
+  f.open_failure_message = design::kFileInUseMessage;
+  return f;
+}
+
+ui::DesignerProfile test_profile() {
+  ui::DesignerProfile p;
+  p.object_name = QStringLiteral("test_form");
+  p.title = QStringLiteral("测试设计");
+  p.viewer = ui::report_viewer_placement(QStringLiteral("测试结果"));
+  p.return_prompt = {QStringLiteral("是否存盘？"), QStringLiteral("测试")};
+  p.close_prompt = {QStringLiteral("是否存储？"), QStringLiteral("测试")};
+  p.file = test_family();
+  return p;
+}
+
+// Two pages: the first holds a name box, the second the load box; a label
+// shows a value computed from the load (twice the load).
+struct TabbedWindow {
+  QDialog window;
+  QTabWidget* tabs = new QTabWidget(&window);
+  QLineEdit* name = new QLineEdit(QStringLiteral("A"));
+  QLineEdit* load = new QLineEdit(QStringLiteral("10"));
+  QLabel* twice = new QLabel(QStringLiteral("20"));
+  ui::DesignerShell* shell = nullptr;
+  design::Outcome next;  // what the next calculation returns
+
+  TabbedWindow(ui::AppContext& app, ui::DesignerProfile profile, ui::ResultBinding results) {
+    shell = new ui::DesignerShell(app, window, std::move(profile), results, [this] { return next; });
+    auto* first = new QWidget;
+    (new QVBoxLayout(first))->addWidget(name);
+    auto* second = new QWidget;
+    auto* l = new QVBoxLayout(second);
+    l->addWidget(load);
+    l->addWidget(twice);
+    tabs->addTab(first, QStringLiteral("一"));
+    tabs->addTab(second, QStringLiteral("二"));
+    auto* outer = new QVBoxLayout(&window);
+    outer->addWidget(tabs);
+    for (QPushButton* b : {shell->command_cal(), shell->display(), shell->command_save(),
+                           shell->command_return()}) {
+      outer->addWidget(b);
+    }
+  }
+  void show() {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+};
+
+struct Shell : ::testing::Test {
+  UiTestContext t;
+  ui::OwnResults own;
+  std::vector<ScriptedPrompts::Record> messages() const {
+    return t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  }
+};
+
+// The behaviours a rule row can name, Enter and leave, each with what the
+// user sees after typing a refused load.
+TEST_F(Shell, BoxBehavioursOfTheRuleTable) {
+  struct Case {
+    const char* name;
+    design::BoxBehaviour behaviour;
+    bool by_enter;
+    bool asks;        // the box's message is shown
+    bool put_back;    // the accepted text comes back
+    bool focus_back;  // the focus returns to the box (leave)
+  };
+  const Case cases[] = {
+      {"Enter, usual", {}, true, true, true, true},
+      {"Enter not checked", {.check_on_enter = false}, true, false, false, true},
+      {"Enter, no put-back", {.put_back_on_enter = false}, true, true, false, true},
+      {"leave, usual", {}, false, true, true, true},
+      {"leave, no put-back", {.put_back_on_leave = false}, false, true, false, true},
+      {"leave, no focus back", {.focus_back = false}, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    TabbedWindow w(t.app, test_profile(), own.binding());
+    design::BoxRule row = kLoad;
+    row.behaviour = c.behaviour;
+    w.shell->add_box(w.load, row);
+    w.show();
+    t.prompts.clear_records();
+    w.tabs->setCurrentIndex(1);
+    w.load->setFocus(Qt::MouseFocusReason);
+    w.load->setText(QStringLiteral("150"));
+    if (c.asks) t.prompts.answer_message(Answer::Ok);
+    if (c.by_enter) {
+      QTest::keyClick(w.load, Qt::Key_Return);
+    } else {
+      w.shell->command_save()->setFocus(Qt::TabFocusReason);
+    }
+    ASSERT_EQ(messages().size(), c.asks ? 1u : 0u) << c.name;
+    if (c.asks) {
+      EXPECT_EQ(messages()[0].text, QStringLiteral("荷载限制在0～100范围内！")) << c.name;
+      EXPECT_EQ(messages()[0].title, QStringLiteral("荷载输入")) << c.name;
+      EXPECT_EQ(messages()[0].style, 16) << c.name;
+    }
+    EXPECT_EQ(w.load->text(), c.put_back ? QStringLiteral("10") : QStringLiteral("150")) << c.name;
+    if (!c.by_enter) {
+      EXPECT_EQ(w.load->hasFocus(), c.focus_back) << c.name;
+    }
+  }
+}
+
+// Hooks of a box: its page comes to the front before its message; a value
+// computed from it follows every accepted text.
+TEST_F(Shell, PageComesToTheFrontBeforeTheMessageAndComputedValuesFollowThePass) {
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  std::size_t messages_when_page_shown = 99;
+  ui::BoxHooks hooks;
+  hooks.before_message = [&] {
+    messages_when_page_shown = messages().size();
+    w.tabs->setCurrentIndex(1);
+  };
+  hooks.after_pass = [&](ui::CheckTrigger) {
+    w.twice->setText(QString::number(2 * w.load->text().toDouble()));
+  };
+  w.shell->add_box(w.load, kLoad, std::move(hooks));
+  w.show();
+
+  w.tabs->setCurrentIndex(1);
+  w.load->setFocus(Qt::MouseFocusReason);
+  w.load->setText(QStringLiteral("30"));
+  QTest::keyClick(w.load, Qt::Key_Return);
+  EXPECT_EQ(w.twice->text(), QStringLiteral("60"));  // after an Enter pass
+  w.load->setText(QStringLiteral("40"));
+  w.shell->command_return()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.twice->text(), QStringLiteral("80"));  // after a leave pass
+
+  // A refusal found while the first page is in front (the window checks its
+  // boxes before a command): the load's page comes to the front first, then
+  // the message.
+  w.tabs->setCurrentIndex(0);
+  w.load->setText(QStringLiteral("-1"));
+  t.prompts.answer_message(Answer::Ok);
+  EXPECT_FALSE(w.shell->fields().check_on_leave(*w.shell->fields().find(w.load)));
+  EXPECT_EQ(messages_when_page_shown, 0u);
+  EXPECT_EQ(w.tabs->currentIndex(), 1);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(w.twice->text(), QStringLiteral("80"));
+}
+
+// A calculation's messages come in order, each after the hook that prepares
+// it; a refused calculation keeps the earlier report with nothing to save.
+TEST_F(Shell, MessagesOfACalculationInOrderAndARefusalKeepsTheEarlierReport) {
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  w.show();
+  std::vector<std::string> prepared;
+  w.shell->before_outcome_message = [&](const design::Message& m) { prepared.push_back(m.text); };
+  int after = 0;
+  w.shell->after_calculation = [&](const design::Outcome&) { ++after; };
+
+  w.next.warn({"第一", "测试", 48});
+  w.next.accept("报告一\r\n");
+  t.prompts.answer_message(Answer::Ok);
+  w.shell->command_cal()->click();
+  EXPECT_EQ(w.shell->state(), 1);
+  EXPECT_EQ(w.shell->report(), "报告一\r\n");
+  EXPECT_EQ(after, 1);
+
+  w.next = {};
+  w.next.warn({"第二", "测试", 0});
+  w.next.refuse({"第三", "测试", 16});
+  t.prompts.answer_message(Answer::Ok).answer_message(Answer::Ok);
+  w.shell->command_cal()->click();
+  EXPECT_EQ(w.shell->state(), 0);
+  EXPECT_EQ(w.shell->report(), "报告一\r\n");
+  EXPECT_EQ(after, 1);
+  const auto shown = messages();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1].text, QStringLiteral("第二"));
+  EXPECT_EQ(shown[2].text, QStringLiteral("第三"));
+  EXPECT_EQ(shown[2].style, 16);
+  EXPECT_EQ(prepared, (std::vector<std::string>{"第一", "第二", "第三"}));
+}
+
+// The file dialog's filter index: a family that names one sets it; one that
+// does not keeps the index of the dialog's last use.
+TEST_F(Shell, FilterIndexSetOrKeptFromTheLastUse) {
+  for (const std::optional<int> index : {std::optional<int>(2), std::optional<int>()}) {
+    ui::DesignerProfile p = test_profile();
+    p.file.filter_index = index;
+    t.app.CommonDialog1().FilterIndex = 3;  // left by another window
+    TabbedWindow w(t.app, p, own.binding());
+    w.next.accept("r");
+    w.shell->calculate();
+    t.prompts.clear_records();
+    own.file.clear();
+    t.prompts.cancel_file();
+    w.shell->save();
+    const auto dialogs = t.prompts.records_of(ScriptedPrompts::Kind::File);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].request.filter_index, index.value_or(3));
+  }
+}
+
+// Results bound to the shared values: the state and the file outlive the
+// window, and a designer that keeps its file over visits appends to it.
+TEST_F(Shell, ResultsBoundToTheSharedValuesOutliveTheVisit) {
+  t.app.set_today([] { return QDate(2026, 12, 12); });
+  std::string report;
+  SharedValues& shared = t.app.shared();
+  ui::ResultBinding binding{&shared.Cal_State, &report, &shared.slab.Result_File};
+  ui::DesignerProfile p = test_profile();
+  p.forget_file_on_leave = false;
+  {
+    TabbedWindow w(t.app, p, binding);
+    w.next.accept("一");
+    w.shell->calculate();
+    EXPECT_EQ(shared.Cal_State, 1);
+    t.prompts.choose_file(QString::fromStdString(t.dir.file("shared.out")));
+    w.shell->save();
+    EXPECT_EQ(shared.Cal_State, 2);
+    w.show();
+    w.window.close();
+  }
+  EXPECT_EQ(shared.slab.Result_File, t.dir.file("shared.out"));
+  TabbedWindow again(t.app, p, binding);
+  again.next.accept("二");
+  again.shell->calculate();
+  again.shell->save();  // appends, no dialog
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
+  const std::string text = gbk_to_utf8(test::read_bytes(t.dir.file("shared.out")));
+  EXPECT_NE(text.find("一\r\n二\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kov
