@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/beam_materials.h"
+#include "design/capped_bisection.h"
 #include "platform/number_format.h"
 
 namespace kov::beam {
@@ -69,7 +70,7 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
   if (seismic) M = 0.75 * M;
   if (M < 0.01) {
     out.As_Text = kDetailingAsText;
-    out.As1_Text = in.As1;
+    out.As1_Text = as1_echo(in);
     out.X_Depth = 0;
     return out;
   }
@@ -95,7 +96,7 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
     return out;
   }
   if (M_Nmm > at_max.Mu) {
-    out.warning = BeamMessage{kMomentTooLargeMessage};
+    out.warning = beam_message(kMomentTooLargeMessage);
     const double As1_required =
         As1 + (M_Nmm - at_max.Mu) / (fy * (h0 - kCompressionBarDepth));
     out.As1_Text = whole_number_text(As1_required);
@@ -111,31 +112,29 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
     return out;
   }
 
-  // Halve the depth bracket until the moment balances.
-  double lo = 0, hi = x_max, x = x_max, As = at_max.As;
-  bool stopped = false;
-  for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
-    x = (lo + hi) / 2;
-    if (x < kCompressionBarDepth || std::fabs(hi - lo) < 1) {
-      stopped = true;
-      break;
-    }
-    const Response r = bending.at(x);
-    As = r.As;
-    const double d = M_Nmm - r.Mu;
-    if (d > 50000) {
-      lo = x;
-    } else if (d < -50000) {
-      hi = x;
-    } else {
-      stopped = std::isfinite(d);  // a NaN balance is a failure, not a stop
-      break;
-    }
-  }
-  if (!stopped) {
+  // Halve the depth bracket [0, x_max] until the moment balances within
+  // 50000 N*mm, the bracket is below 1 mm or the depth is above the
+  // compression bars (x < a', where the search stops without evaluating).
+  double As = at_max.As;
+  bool balance_nan = false;
+  const design::BisectionResult search = design::capped_bisection(
+      0.0, x_max,
+      [&](double x) {
+        if (x < kCompressionBarDepth) return design::Step::Accept;
+        const Response r = bending.at(x);
+        As = r.As;
+        const double d = M_Nmm - r.Mu;
+        if (d > 50000) return design::Step::Raise;
+        if (d < -50000) return design::Step::Lower;
+        balance_nan = !std::isfinite(d);  // a NaN balance is a failure, not a stop
+        return design::Step::Accept;
+      },
+      {.max_passes = design::kMaxSearchPasses, .min_bracket = 1.0});
+  if (search.end == design::BisectionEnd::Capped || balance_nan) {
     out.numeric_failure = true;
     return out;
   }
+  double x = search.x;
 
   // Compression zone no deeper than 2 a': lever arm h0 - a'.
   if (x <= 2 * kCompressionBarDepth) {
@@ -144,7 +143,7 @@ BendingResult Beam_strength(const BeamInput& in, const BeamSection& section) {
   }
   out.As = As;
   out.As_Text = whole_number_text(As) + " mm^2";
-  out.As1_Text = in.As1;
+  out.As1_Text = as1_echo(in);
   out.X_Depth = x;
   out.numeric_failure = !std::isfinite(As) || !std::isfinite(x);
   return out;

@@ -37,7 +37,7 @@ struct BendingResult {
   double X_Depth = 0;     // x (mm)
   double Sec_h0 = 0;      // h0 (mm); 0 on the detailing path
   double As = 0;          // tension steel (mm^2); 0 on the detailing path
-  std::optional<BeamMessage> warning;  // "弯矩太大..." when M exceeds Mu(x_max)
+  std::optional<design::Message> warning;  // "弯矩太大..." when M exceeds Mu(x_max)
   bool numeric_failure = false;        // non-finite value or search past its pass cap
 };
 

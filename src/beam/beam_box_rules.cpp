@@ -26,14 +26,53 @@ constexpr std::array kRules = {
             design::kErrorMessage, kKeepDefault},
 };
 
+std::optional<design::Message> first_refusal(const BoxRule& rule, std::span<const std::string> texts) {
+  for (const std::string& t : texts) {
+    if (auto m = design::refusal_of(rule, t)) return m;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<design::Message> beam_box_refusal(const BeamInput& in) {
+  const bool circle = in.shape == BeamShape::Circle;
+  const std::size_t boxes = circle ? 1
+                            : in.shape == BeamShape::ISection ? 3
+                            : in.shape == BeamShape::TSection ? 2
+                                                              : 1;
+  const bool strength = in.check != BeamCheck::CrackWidth;
+  const bool crack = in.check != BeamCheck::Strength;
+  const std::span<const std::string> widths(in.b.data(), boxes);
+  const std::span<const std::string> heights(in.h.data(), circle ? 0 : boxes);
+  for (const BoxRule& rule : kRules) {
+    std::optional<design::Message> m;
+    if (rule.name == "Beam_b") {
+      m = first_refusal(rule, widths);
+    } else if (rule.name == "Beam_h") {
+      m = first_refusal(rule, heights);
+    } else if (rule.name == "Beam_As1") {
+      if (strength) m = design::refusal_of(rule, in.As1);
+    } else if (rule.name == "Beam_Ms") {
+      if (strength) m = design::refusal_of_value(rule, in.M);
+    } else if (rule.name == "Beam_Mk") {
+      if (crack) m = design::refusal_of_value(rule, in.Mk);
+    } else if (rule.name == "Beam_V") {
+      if (strength) m = design::refusal_of_value(rule, in.V);
+    } else if (rule.name == "Beam_T") {
+      if (strength) m = design::refusal_of_value(rule, in.T);
+    } else if (rule.name == "Beam_C") {
+      m = design::refusal_of_value(rule, in.cover);
+    } else {
+      throw std::logic_error("beam box rule not read by the calculation: " + std::string(rule.name));
+    }
+    if (m) return m;
+  }
+  return std::nullopt;
+}
 
 design::RuleTable beam_box_rules() { return kRules; }
 
-const design::BoxRule& beam_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kRules, name);
-  if (r == nullptr) throw std::logic_error("no beam box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& beam_rule(std::string_view name) { return design::rule_named(kRules, name); }
 
 }  // namespace kov::beam

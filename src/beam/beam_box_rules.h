@@ -5,6 +5,9 @@
 // and torque in kN*m, shear in kN.
 #pragma once
 
+#include <optional>
+
+#include "beam/beam_input.h"
 #include "design/box_rule.h"
 
 namespace kov::beam {
@@ -15,5 +18,17 @@ namespace kov::beam {
 design::RuleTable beam_box_rules();
 
 const design::BoxRule& beam_rule(std::string_view name);
+
+// The message of the first box the input's shape and calculation type read
+// that its rule refuses, in the order of the table; empty when every such
+// box passes.  Boxes read:
+//   always                   Beam_b (web width, or the diameter), Beam_C
+//   rectangle, T, I          Beam_h (web height)
+//   T, I                     Beam_b, Beam_h of the compression flange
+//   I                        Beam_b, Beam_h of the tension flange
+//   strength types           Beam_As1, Beam_Ms, Beam_V, Beam_T
+//   crack-width types        Beam_Mk
+// The list positions must be valid (beam_choices_are_valid).
+std::optional<design::Message> beam_box_refusal(const BeamInput& in);
 
 }  // namespace kov::beam

@@ -3,37 +3,36 @@
 #include <cmath>
 
 #include "beam/beam_bending.h"
+#include "beam/beam_box_rules.h"
 #include "beam/beam_circle.h"
 #include "beam/beam_crack.h"
 #include "beam/beam_shear_torsion.h"
+#include "design/finite.h"
 
 namespace kov::beam {
 namespace {
 
 constexpr double kSmallestDepth = 250;  // h or d (mm)
 
-BeamResult refuse(BeamResult result, BeamMessage message) {
-  result.messages.push_back(std::move(message));
-  result.state = 0;
-  result.report.clear();
+BeamResult refuse(BeamResult result, design::Message message) {
+  result.refuse(std::move(message));
   return result;
 }
 
-BeamResult data_error(BeamResult result) { return refuse(std::move(result), BeamMessage{kDataErrorMessage}); }
+BeamResult data_error(BeamResult result) { return refuse(std::move(result), beam_message(kDataErrorMessage)); }
 
-bool all_finite(const BeamValues& v) {
+bool values_finite(const BeamValues& v) {
   const ShearTorsionValues& st = v.shear_torsion;
-  for (double x : {v.Sec_A, v.X_Depth, v.Ask, v.Steel_Stress, st.Av, st.Avt, st.Ast, st.Avt1, st.Ast1,
-                   st.Avt2, st.Ast2}) {
-    if (!std::isfinite(x)) return false;
-  }
-  return true;
+  return design::all_finite({v.Sec_A, v.X_Depth, v.Ask, v.Steel_Stress, st.Av, st.Avt, st.Ast, st.Avt1,
+                             st.Ast1, st.Avt2, st.Ast2});
 }
 
 }  // namespace
 
 BeamResult calculate_beam(const BeamInput& in) {
   BeamResult result;
+  if (!beam_choices_are_valid(in)) return data_error(std::move(result));
+  if (auto refusal = beam_box_refusal(in)) return refuse(std::move(result), std::move(*refusal));
   if (!beam_input_is_usable(in)) return data_error(std::move(result));
 
   BeamValues& values = result.values;
@@ -43,7 +42,7 @@ BeamResult calculate_beam(const BeamInput& in) {
   if (circle) {
     values.Sec_A = circle_area(b_value(in, kWeb));
   } else {
-    BeamMessage refusal;
+    design::Message refusal;
     const auto section = read_beam_section(in, refusal);
     if (!section) return refuse(std::move(result), refusal);
     result.section = *section;
@@ -53,10 +52,10 @@ BeamResult calculate_beam(const BeamInput& in) {
   const bool strength = in.check != BeamCheck::CrackWidth;
   const bool crack = in.check != BeamCheck::Strength;
   if (strength && circle && b_value(in, kWeb) < kSmallestDepth) {
-    return refuse(std::move(result), BeamMessage{kDiameterMessage});
+    return refuse(std::move(result), beam_message(kDiameterMessage));
   }
   if (crack && !(crack_effective_depth(in) > 0)) {
-    return refuse(std::move(result), BeamMessage{kCrackDepthMessage, kBeamTitle, kErrorMessage});
+    return refuse(std::move(result), beam_message(kCrackDepthMessage, design::kErrorMessage));
   }
 
   if (strength && circle) {
@@ -88,14 +87,13 @@ BeamResult calculate_beam(const BeamInput& in) {
   }
 
   BeamReport report = Rresult(in, values);
-  if (!all_finite(values) || !std::isfinite(report.Sec_h0) ||
+  if (!values_finite(values) || !std::isfinite(report.Sec_h0) ||
       (strength && !std::isfinite(values.X_Depth / report.Sec_h0))) {
     return data_error(std::move(result));
   }
-  result.report = std::move(report.Result_Text);
   result.Beam_Number = std::move(report.Beam_Number);
   result.Sec_h0 = report.Sec_h0;
-  result.state = 1;
+  result.accept(std::move(report.Result_Text));
   return result;
 }
 

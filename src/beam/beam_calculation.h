@@ -24,30 +24,27 @@
 #include "beam/beam_input.h"
 #include "beam/beam_message.h"
 #include "beam/beam_report.h"
-#include "beam/beam_result_file.h"
 #include "beam/beam_section.h"
+#include "design/outcome.h"
 
 namespace kov::beam {
 
-struct BeamResult {
-  // 1 calculated (the report is built), 0 refused.
-  std::int16_t state = 0;
-  // Message boxes to show, in order: warnings of the design routines, then,
-  // for a refused calculation, the message that ended it.
-  std::vector<BeamMessage> messages;
-  // The report (Result_Text), CR LF line ends; empty when refused.
-  std::string report;
+// The outcome of one beam calculation: state 1 calculated (the report,
+// Result_Text, is built) or 0 refused; the messages to show in order
+// (warnings of the design routines, then, for a refused calculation, the
+// message that ended it); and the values behind the report.
+struct BeamResult : design::Outcome {
   std::string Beam_Number;
   double Sec_h0 = 0;    // depth of the printed x/h0 ratio (mm)
   BeamSection section;  // section values after the design routines
   BeamValues values;    // everything the report printed
-  // Settings of the beam designer's result file.
-  static constexpr BeamResultFile file{};
-
-  bool calculated() const { return state == 1; }
 };
 
-// Runs one calculation.  Refusals (title "梁截面设计"):
+// Runs one calculation.  It first guards its own domain: a shape, type or
+// list position out of range is a data error, and a box the shape and type
+// read that its window would refuse (beam_box_rules.h) ends the calculation
+// with that box's own message and title, before anything is computed.
+// Refusals of the design (title "梁截面设计"):
 //   h < 250 mm (rectangle, T, I)                    "截面高度h<250mm,请重新输入截面！"
 //   b >= bf, b >= bf1 (I), hf + hf1 > h (T, I)      "翼缘数据有错，请修改后再计算！"
 //   d < 250 mm (circle, strength types)             "圆形截面直径d<250mm,重新输入截面!"

@@ -6,6 +6,7 @@
 
 #include "beam/beam_materials.h"
 #include "beam/beam_section.h"
+#include "design/capped_bisection.h"
 #include "platform/number_format.h"
 
 namespace kov::beam {
@@ -163,44 +164,36 @@ CircleResult Beam_As(const BeamInput& in) {
     return out;
   }
   if (M_Nmm > centre.Mu) {
-    out.warning = BeamMessage{kCircleMomentTooLargeMessage};
+    out.warning = beam_message(kCircleMomentTooLargeMessage);
     const double As1_required = As1 + (M_Nmm - centre.Mu) / (2 * centre.m);
     out.As1_Text = whole_number_bare(As1_required);
     out.As = As1_required + fcm * centre.Ac / centre.f;
     out.As_Text = whole_number_text(out.As) + " mm^2";
     out.X_Depth = 0.8 * r;
   } else {
-    // Halve the angle of the neutral axis between the top bar and the centre.
-    double lo = 0, hi = kPi / 2;
+    // Halve the angle of the neutral axis between the top bar and the centre
+    // until the balance is within 1 N*mm or the bracket below 0.0001 rad.
     Response last;
-    bool evaluated = false;
-    bool stopped = false;
-    for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
-      const double phi = (lo + hi) / 2;
-      if (std::fabs(hi - lo) < 0.0001) {
-        stopped = true;
-        break;
-      }
-      last = circle.at(r - rs * std::cos(phi));
-      evaluated = true;
-      const double balance = M_Nmm - last.Mu;
-      if (balance > 1) {
-        lo = phi;
-      } else if (balance < -1) {
-        hi = phi;
-      } else {
-        stopped = std::isfinite(balance);
-        break;
-      }
-    }
-    if (!stopped || !evaluated) {
+    bool balance_nan = false;
+    const design::BisectionResult search = design::capped_bisection(
+        0.0, kPi / 2,
+        [&](double phi) {
+          last = circle.at(r - rs * std::cos(phi));
+          const double balance = M_Nmm - last.Mu;
+          if (balance > 1) return design::Step::Raise;
+          if (balance < -1) return design::Step::Lower;
+          balance_nan = !std::isfinite(balance);
+          return design::Step::Accept;
+        },
+        {.max_passes = design::kMaxSearchPasses, .min_bracket = 0.0001});
+    if (search.end == design::BisectionEnd::Capped || balance_nan || search.passes == 0) {
       out.numeric_failure = true;
       return out;
     }
     out.As = last.As;
     out.As_Text = whole_number_text(last.As) + " mm^2";
     out.X_Depth = r - rs * std::cos(last.alpha);
-    out.As1_Text = in.As1;
+    out.As1_Text = as1_echo(in);
   }
 
   bool finite = true;

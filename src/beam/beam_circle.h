@@ -47,7 +47,7 @@ struct CircleResult {
   double X_Depth = 0;     // printed depth of the compression zone (mm)
   double As = 0;          // lower-half steel (mm^2)
   ShearTorsionValues shear_torsion;  // flange values stay -1
-  std::optional<BeamMessage> warning;
+  std::optional<design::Message> warning;
   bool numeric_failure = false;
 };
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "beam/beam_materials.h"
+#include "design/capped_bisection.h"
+#include "design/crack_width.h"
 
 namespace kov::beam {
 namespace {
 
-constexpr double kAlphaCr = 2.1;
 constexpr double kWidthTolerance = 0.005;   // mm
 constexpr double kSmallestBracket = 10;     // mm^2
 constexpr double kSmallestMoment = 0.1;     // kN*m
@@ -54,38 +55,33 @@ CrackResult Beam_Max(const BeamInput& in) {
   }
 
   const double M_Nmm = 1e6 * Mk;
-  double L = 1;
-  double U = 10 * M_Nmm / (fy * h0);
-  double As = 0;
-  bool have_stress = false;
-  bool stopped = false;
-  for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
-    As = (L + U) / 2;
-    if (std::fabs(U - L) < kSmallestBracket) {
-      stopped = true;
-      break;
-    }
-    const double sigma = M_Nmm / (0.87 * h0 * As);
-    out.Steel_Stress = sigma;
-    have_stress = true;
-    const double rho_te = std::max(As / (0.5 * b * h), 0.01);
-    const double psi = std::clamp(1.1 - 0.65 * ftk / (rho_te * sigma), 0.4, 1.0);
-    const double w = kAlphaCr * psi * (sigma / Es) * (2.7 * c + 0.1 * d / rho_te) * nu;
-    if (w > wmax + kWidthTolerance) {
-      L = As;  // more steel needed
-    } else if (w < wmax - kWidthTolerance) {
-      U = As;  // less steel suffices
-    } else {
-      stopped = std::isfinite(w);
-      break;
-    }
-  }
+  bool width_nan = false;
+  const design::BisectionResult search = design::capped_bisection(
+      1.0, 10 * M_Nmm / (fy * h0),
+      [&](double As) {
+        const double sigma = M_Nmm / (0.87 * h0 * As);
+        out.Steel_Stress = sigma;
+        const double w = design::max_crack_width({.alpha_cr = design::kAlphaCrBending,
+                                                  .sigma_s = sigma,
+                                                  .rho_te = design::effective_tension_ratio(As, 0.5 * b * h),
+                                                  .ftk = ftk,
+                                                  .Es = Es,
+                                                  .c = c,
+                                                  .d = d,
+                                                  .nu = nu});
+        if (w > wmax + kWidthTolerance) return design::Step::Raise;  // more steel needed
+        if (w < wmax - kWidthTolerance) return design::Step::Lower;  // less steel suffices
+        width_nan = !std::isfinite(w);
+        return design::Step::Accept;
+      },
+      {.max_passes = design::kMaxSearchPasses, .min_bracket = kSmallestBracket});
+  const double As = search.x;
   out.Ask = As;
-  if (!stopped) {
+  if (search.end == design::BisectionEnd::Capped || width_nan) {
     out.numeric_failure = true;
     return out;
   }
-  if (!have_stress) out.Steel_Stress = M_Nmm / (0.87 * h0 * As);
+  if (search.passes == 0) out.Steel_Stress = M_Nmm / (0.87 * h0 * As);
 
   // Stress above the yield strength: the area that brings it down to fy.
   if (out.Steel_Stress > fy) {

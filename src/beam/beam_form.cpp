@@ -73,28 +73,13 @@ const QStringList kForceItems = {"1000", "1200", "1500", "200", "300", "45", "50
 }  // namespace
 
 ui::DesignerProfile beam_designer_profile() {
-  constexpr BeamResultFile f{};
   ui::DesignerProfile p;
   p.object_name = QStringLiteral("beam_form");
   p.title = QStringLiteral("梁截面设计");
   p.viewer = ui::report_viewer_placement(QStringLiteral("梁的计算结果"));
   p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("梁截面计算")};
   p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("梁截面设计")};
-  design::ResultFileFamily& family = p.file;
-  family.dialog_title = std::string(f.dialog_title);
-  family.default_name = std::string(f.default_name);
-  family.filter = std::string(f.filter);
-  family.filter_index = f.filter_index;
-  family.flags = f.dialog_flags;
-  family.header.banner_title = std::string(f.banner_title);
-  family.header.banner_close_column = f.banner_closing_star;
-  for (std::string_view line : f.units_lines) family.header.units_lines.emplace_back(line);
-  family.header.leading_empty_lines = f.blank_lines_before_header;
-  family.header.lines_before_units.assign(static_cast<std::size_t>(f.blank_lines_before_units), "");
-  family.header.lines_after_units.assign(static_cast<std::size_t>(f.blank_lines_after_units), "");
-  family.message_title = std::string(f.message_title);
-  family.state0_message = std::string(f.not_calculated_message);
-  family.open_failure_message = std::string(f.open_failure_message);
+  p.file = beam_result_file_family();
   return p;
 }
 

@@ -140,12 +140,6 @@ BeamInput beam_form::gather_input() const {
   return in;
 }
 
-design::Outcome beam_form::calculate() const {
-  const BeamResult result = calculate_beam(gather_input());
-  design::Outcome out;
-  for (const BeamMessage& m : result.messages) out.warn({m.text, m.title, m.style});
-  if (result.calculated()) out.accept(result.report);
-  return out;
-}
+design::Outcome beam_form::calculate() const { return calculate_beam(gather_input()); }
 
 }  // namespace kov::beam

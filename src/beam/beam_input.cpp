@@ -56,7 +56,14 @@ double steel_d_value(const BeamInput& in) { return leading_number(steel_d_text(i
 
 double box_value(const std::string& text) { return leading_number(text); }
 
-bool beam_input_is_usable(const BeamInput& in) {
+std::string as1_echo(const BeamInput& in) {
+  std::string text = in.As1;
+  const std::size_t sign = text.find_first_not_of(' ');
+  if (sign != std::string::npos && text[sign] == '-' && box_value(text) == 0.0) text.erase(sign, 1);
+  return text;
+}
+
+bool beam_choices_are_valid(const BeamInput& in) {
   const auto shape = static_cast<int>(in.shape);
   const auto check = static_cast<int>(in.check);
   if (shape < 0 || shape > 3 || check < 0 || check > 2) return false;
@@ -69,6 +76,11 @@ bool beam_input_is_usable(const BeamInput& in) {
       static_cast<std::size_t>(in.steel_d_position) >= steel_d_items(in.fy_position).size()) {
     return false;
   }
+  return true;
+}
+
+bool beam_input_is_usable(const BeamInput& in) {
+  if (!beam_choices_are_valid(in)) return false;
   for (double v : {in.M, in.Mk, in.V, in.T}) {
     if (!std::isfinite(v)) return false;
   }

@@ -105,6 +105,11 @@ double wmax_value(const BeamInput& in);            // allowed crack width (mm)
 std::string_view steel_d_text(const BeamInput& in);
 double steel_d_value(const BeamInput& in);         // bar diameter (mm)
 
+// The typed compression steel as the report echoes it: the text as typed,
+// except that a typed negative zero ("-0", " -0.00") loses its minus sign,
+// so that the report never shows a negative zero.
+std::string as1_echo(const BeamInput& in);
+
 // Numeric value of a typed box: its leading number (0 when none).
 double box_value(const std::string& text);
 inline double b_value(const BeamInput& in, int index) { return box_value(in.b[index]); }
@@ -116,5 +121,9 @@ inline double h_value(const BeamInput& in, int index) { return box_value(in.h[in
 // else through; the calculation refuses an input that is not usable as a
 // data error instead of computing with it.
 bool beam_input_is_usable(const BeamInput& in);
+
+// True when the shape, the calculation type and every list position are
+// valid (the first part of beam_input_is_usable).
+bool beam_choices_are_valid(const BeamInput& in);
 
 }  // namespace kov::beam

@@ -12,29 +12,25 @@
 
 #include "design/concrete_strength.h"
 #include "beam/beam_input.h"
+#include "design/civil_defence.h"
 
 namespace kov::beam {
 
 // Concrete values of the input's grade, without any factor.
 inline ConcreteValues concrete_of(const BeamInput& in) { return Concrete_Strength(grade_number(in)); }
 
+// The beam's plain-steel threshold of the civil-air-defence combination:
+// strengths at most 210 N/mm^2 are raised by 1.5, others by 1.35.
+inline constexpr float kBeamPlainSteelLimit = 210.0f;
+
 // A steel strength raised for the civil-air-defence combination.
-inline float civil_defence_steel(float f) {
-  return static_cast<float>(static_cast<double>(f) * (f <= 210.0f ? 1.5 : 1.35));
-}
+inline float civil_defence_steel(float f) { return design::civil_defence_steel(f, kBeamPlainSteelLimit); }
 
-// fcm raised for the civil-air-defence combination (bending).
-inline float civil_defence_fcm(float fcm) { return static_cast<float>(static_cast<double>(fcm) * 1.5); }
-
-// fc raised for the civil-air-defence combination (shear and torsion).
-inline float civil_defence_fc(float fc) { return static_cast<float>(static_cast<double>(fc) * 1.5 * 0.85); }
+using design::civil_defence_fc;
+using design::civil_defence_fcm;
 
 // Elastic modulus of the longitudinal bars (N/mm^2): 210000 for plain bars
 // (first grade, "210"), 200000 for the deformed grades.
 inline double steel_modulus(const BeamInput& in) { return in.fy_position == 0 ? 210000.0 : 200000.0; }
-
-// Bounds every bisection search of the beam routines: none of them needs more
-// than about 40 passes for inputs the window accepts.
-inline constexpr int kMaxSearchPasses = 200;
 
 }  // namespace kov::beam

@@ -1,24 +1,21 @@
-// A message box the beam designer window shows on behalf of the calculation.
+// Messages the beam calculation asks its window to show: the texts, and the
+// one title all of them carry (the window's caption).
 #pragma once
 
 #include <string>
 
+#include "design/message.h"
+
 namespace kov::beam {
 
-// Message-box style codes: 0 OK button only, no icon; 16 OK with the error icon.
-inline constexpr int kPlainMessage = 0;
-inline constexpr int kErrorMessage = 16;
-
-// Title of every message of the beam calculation (the window's caption).
+// Title of every message of the beam calculation.
 inline constexpr const char* kBeamTitle = "梁截面设计";
 
-struct BeamMessage {
-  std::string text;
-  std::string title = kBeamTitle;
-  int style = kPlainMessage;
-
-  friend bool operator==(const BeamMessage&, const BeamMessage&) = default;
-};
+// A message of the beam calculation: its text under the beam's title, with
+// the OK button only (style 0) unless another style is given.
+inline design::Message beam_message(std::string text, int style = design::kPlainMessage) {
+  return design::Message{std::move(text), kBeamTitle, style};
+}
 
 // Refusals of the calculation (they end it, no report is built).
 inline constexpr const char* kHeightMessage = "截面高度h<250mm,请重新输入截面！";

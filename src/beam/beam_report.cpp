@@ -1,23 +1,14 @@
 #include "beam/beam_report.h"
 
 #include "beam/beam_materials.h"
+#include "design/report_lines.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 
 namespace kov::beam {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
-class Lines {
- public:
-  void line(const std::string& text) { text_ += text + kCrLf; }
-  void blank() { text_ += kCrLf; }
-  std::string take() { return std::move(text_); }
-
- private:
-  std::string text_;
-};
+using Lines = design::ReportLines;
 
 std::string str(std::string_view v) { return std::string(v); }
 

@@ -14,12 +14,12 @@ double effective_flange_width(double w, double t, double b, double h) {
   return w;
 }
 
-std::optional<BeamSection> read_beam_section(const BeamInput& in, BeamMessage& refusal) {
+std::optional<BeamSection> read_beam_section(const BeamInput& in, design::Message& refusal) {
   BeamSection s;
   s.Sec_b = b_value(in, kWeb);
   s.Sec_h = h_value(in, kWeb);
   if (s.Sec_h < 250) {
-    refusal = BeamMessage{kHeightMessage};
+    refusal = beam_message(kHeightMessage);
     return std::nullopt;
   }
   const double b = s.Sec_b;
@@ -31,7 +31,7 @@ std::optional<BeamSection> read_beam_section(const BeamInput& in, BeamMessage& r
       double bf1 = b_value(in, kTensionFlange);
       const double hf1 = h_value(in, kTensionFlange);
       if (b >= bf || b >= bf1 || hf + hf1 > h) {
-        refusal = BeamMessage{kFlangeMessage};
+        refusal = beam_message(kFlangeMessage);
         return std::nullopt;
       }
       bf = effective_flange_width(bf, hf, b, h);
@@ -47,7 +47,7 @@ std::optional<BeamSection> read_beam_section(const BeamInput& in, BeamMessage& r
       double bf = b_value(in, kCompressionFlange);
       const double hf = h_value(in, kCompressionFlange);
       if (b >= bf || hf > h) {
-        refusal = BeamMessage{kFlangeMessage};
+        refusal = beam_message(kFlangeMessage);
         return std::nullopt;
       }
       bf = effective_flange_width(bf, hf, b, h);

@@ -40,7 +40,7 @@ double effective_flange_width(double w, double t, double b, double h);
 // it: h >= 250 mm, flanges wider than the web and no deeper than the section.
 // Returns the section, or sets `refusal` to the message and returns nothing.
 // Not for circles.
-std::optional<BeamSection> read_beam_section(const BeamInput& in, BeamMessage& refusal);
+std::optional<BeamSection> read_beam_section(const BeamInput& in, design::Message& refusal);
 
 // Area of a circle of diameter d with the typed value 3.14159 for pi (mm^2).
 inline constexpr double kCirclePi = 3.14159;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/beam_materials.h"
+#include "design/finite.h"
 #include "platform/number_format.h"
 
 namespace kov::beam {
@@ -42,10 +43,7 @@ void flange_torsion(double Tf, double bf, double hf, double W, double s, double 
 }
 
 bool all_finite(const ShearTorsionValues& v) {
-  for (double x : {v.Av, v.Avt, v.Ast, v.Avt1, v.Ast1, v.Avt2, v.Ast2}) {
-    if (!std::isfinite(x)) return false;
-  }
-  return true;
+  return design::all_finite({v.Av, v.Avt, v.Ast, v.Avt1, v.Ast1, v.Avt2, v.Ast2});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "column/column_box_rules.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace kov::column {
@@ -36,10 +35,6 @@ constexpr std::array kRules = {
 
 design::RuleTable column_box_rules() { return kRules; }
 
-const design::BoxRule& column_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kRules, name);
-  if (r == nullptr) throw std::logic_error("no column box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& column_rule(std::string_view name) { return design::rule_named(kRules, name); }
 
 }  // namespace kov::column

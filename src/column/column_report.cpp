@@ -3,22 +3,13 @@
 #include <array>
 
 #include "design/concrete_strength.h"
+#include "design/report_lines.h"
 #include "platform/number_format.h"
 
 namespace kov::column {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
-class Lines {
- public:
-  void line(const std::string& text) { text_ += text + kCrLf; }
-  void blank() { text_ += kCrLf; }
-  std::string take() { return std::move(text_); }
-
- private:
-  std::string text_;
-};
+using Lines = design::ReportLines;
 
 // Detailing rules of one seismic grade.  Empty texts are not printed.
 struct Detailing {

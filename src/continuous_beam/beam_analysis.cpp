@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "continuous_beam/arc_element.h"
+#include "continuous_beam/arc_element_loads.h"
+#include "continuous_beam/arc_section_forces.h"
 #include "continuous_beam/straight_element.h"
 #include "continuous_beam/straight_element_loads.h"
 #include "design/finite.h"
@@ -10,8 +13,6 @@
 namespace kov::continuous_beam {
 
 namespace {
-
-bool arched(const Span_Data& s) { return std::fabs(s.Arc_f) > 0.1f; }
 
 design::Message designer_message(std::string text) {
   return {std::move(text), std::string(kDesignerTitle), design::kPlainMessage};
@@ -55,16 +56,20 @@ bool all_finite_arrays(const LoadCaseArrays& a) {
   return true;
 }
 
-// Refuses what the frame analysis cannot take yet or cannot take at all.
+// An arch the analysis can take: finite data, a chord and a section.
+bool sound_arch(const Span_Data& s) {
+  const bool finite = design::all_finite({s.Lx, s.Ly, s.Arc_f, s.b, s.h});
+  return finite && s.Lx * s.Lx + s.Ly * s.Ly > 0 && s.b > 0 && s.h > 0;
+}
+
+// Refuses what the frame analysis cannot take.
 std::optional<design::Message> refuse_model(const ContinuousBeamModel& m) {
   if (m.Span_N < 1 || m.Span_N > kMaxSpans) {
     return designer_message("本程序只能计算1--20跨连续梁,请重新输入!");
   }
   for (int i = 1; i <= m.Span_N; ++i) {
     const Span_Data& s = m.span(i);
-    if (arched(s)) {
-      return designer_message("第 " + std::to_string(i) + "跨为拱形梁，暂不能计算拱形梁！");
-    }
+    if (is_arched(s)) continue;
     const StraightGeometry g = straight_geometry(m, i);
     const bool finite = design::all_finite({g.L, g.Lc, s.b, s.h, s.Lx, s.Ly});
     if (!finite || !(g.Lc > 0) || !(g.face1 < g.face2) || !(s.b > 0) || !(s.h > 0)) {
@@ -94,6 +99,12 @@ DofNumbering number_dofs(const ContinuousBeamModel& m) {
     // The rotation a fixed support holds: the joint's own, or when released
     // the left end of span i.
     n.joint_dofs[static_cast<std::size_t>(i - 1)] = {c - r - 2, c - r - 1, c};
+    if (is_arched(m.span(i))) {
+      const int h = m.span(i).Arc_Hinge == 1.0f ? 1 : 0;
+      const int cr = c + 3 + h;  // the right half's crown rotation
+      n.right_half_map[static_cast<std::size_t>(i - 1)] = {cr - h - 2, cr - h - 1, cr, cr + 1, cr + 2, cr + 3};
+      c = cr;
+    }
     c += 3;
     n.joint_dofs[static_cast<std::size_t>(i)] = {c - 2, c - 1, c};
   }
@@ -102,15 +113,20 @@ DofNumbering number_dofs(const ContinuousBeamModel& m) {
 }
 
 BandMatrix assemble_stiffness(const ContinuousBeamModel& m, const DofNumbering& dofs, double Ec) {
-  BandMatrix K(static_cast<std::size_t>(dofs.Nmax), kHalfBand);
-  for (int i = 1; i <= m.Span_N; ++i) {
-    Matrix6 ke = Element_Liner_StiffNess(m, i, Ec);
-    Element_Stiff_Trans(ke, m.span(i));
-    const auto& map = dofs.span_map[static_cast<std::size_t>(i - 1)];
+  BandMatrix K(dofs.Nmax, kHalfBand);
+  auto add = [&K](Matrix6 ke, const Span_Data& s, const std::array<int, 6>& map) {
+    Element_Stiff_Trans(ke, s);
     for (std::size_t t = 0; t < 6; ++t) {
-      for (std::size_t o = t; o < 6; ++o) {
-        K.add(static_cast<std::size_t>(map[t] - 1), static_cast<std::size_t>(map[o] - 1), ke[t][o]);
-      }
+      for (std::size_t o = t; o < 6; ++o) K.add(map[t] - 1, map[o] - 1, ke[t][o]);
+    }
+  };
+  for (int i = 1; i <= m.Span_N; ++i) {
+    const auto si = static_cast<std::size_t>(i - 1);
+    if (is_arched(m.span(i))) {
+      add(Element_Arc_StiffNess(m, i, 1, Ec), m.span(i), dofs.span_map[si]);
+      add(Element_Arc_StiffNess(m, i, 2, Ec), m.span(i), dofs.right_half_map[si]);
+    } else {
+      add(Element_Liner_StiffNess(m, i, Ec), m.span(i), dofs.span_map[si]);
     }
   }
   return K;
@@ -119,7 +135,7 @@ BandMatrix assemble_stiffness(const ContinuousBeamModel& m, const DofNumbering& 
 std::vector<int> apply_supports(const ContinuousBeamModel& m, const DofNumbering& dofs, BandMatrix& K) {
   std::vector<int> held;
   auto hold = [&](int dof) {
-    K.at(static_cast<std::size_t>(dof - 1), 0) += kPenalty;
+    K.at(dof - 1, 0) += kPenalty;
     held.push_back(dof);
   };
   for (int j = 1; j <= m.Span_N + 1; ++j) {
@@ -153,7 +169,7 @@ GlobalStiffness Global_StiffNess(const ContinuousBeamModel& m, double Ec) {
   g.dofs = number_dofs(m);
   g.K = assemble_stiffness(m, g.dofs, Ec);
   apply_supports(m, g.dofs, g.K);
-  g.Kcon = static_cast<std::int16_t>(LTL_Matrix(g.K));
+  g.Kcon = design::factorise_band(g.K) == design::BandStatus::Solved ? 0 : 1;
   return g;
 }
 
@@ -177,6 +193,9 @@ BeamAnalysis Continue_Beam_Cal(ContinuousBeamModel& m) {
     m.Ready_Flag = 0;
     return out;
   }
+  for (int i = 1; i <= m.Span_N; ++i) {
+    if (is_arched(m.span(i)) && !sound_arch(m.span(i))) return fail(1);
+  }
   for (int j = 1; j <= m.Span_N + 1; ++j) m.joint(j).TF_Work = 1.0f;
 
   const double Ec = beam_materials(m.global).concrete.Ec;
@@ -192,30 +211,42 @@ BeamAnalysis Continue_Beam_Cal(ContinuousBeamModel& m) {
   auto run_case = [&](int family, int target, int loaded) -> std::int16_t {
     std::fill(P.begin(), P.end(), 0.0);
     for (auto& l : left_end) l = {};
-    for (int i = 1; i <= m.Span_N; ++i) {
-      if (loaded != 0 && i != loaded) continue;
-      JointLoads J = Beam_Liner_Jiont_MVN(m, i, family);
-      left_end[static_cast<std::size_t>(i - 1)] = J.Left_End_MVN;
-      MVN_Trans(m.span(i), J.NL, J.VL, J.NR, J.VR);
-      const auto& map = g.dofs.span_map[static_cast<std::size_t>(i - 1)];
+    auto add_loads = [&](JointLoads J, const Span_Data& s, const std::array<int, 6>& map) {
+      MVN_Trans(s, J.NL, J.VL, J.NR, J.VR);
       const float f[6] = {J.NL, J.VL, J.ML, J.NR, J.VR, J.MR};
       for (std::size_t t = 0; t < 6; ++t) P[static_cast<std::size_t>(map[t] - 1)] += f[t];
+    };
+    for (int i = 1; i <= m.Span_N; ++i) {
+      if (loaded != 0 && i != loaded) continue;
+      const auto si = static_cast<std::size_t>(i - 1);
+      if (is_arched(m.span(i))) {
+        const JointLoads left = Beam_Arc_Jiont_MVN(m, i, family, 1, Ec);
+        left_end[si] = left.Left_End_MVN;
+        add_loads(left, m.span(i), g.dofs.span_map[si]);
+        add_loads(Beam_Arc_Jiont_MVN(m, i, family, 2, Ec), m.span(i), g.dofs.right_half_map[si]);
+      } else {
+        const JointLoads J = Beam_Liner_Jiont_MVN(m, i, family);
+        left_end[si] = J.Left_End_MVN;
+        add_loads(J, m.span(i), g.dofs.span_map[si]);
+      }
     }
     if (!design::all_finite(P)) return 1;
-    if (Beam_Solve_U(g.K, P, D) != 0) return 2;
+    if (design::solve_factorised(g.K, P, D, kDisplacementLimit) != design::BandStatus::Solved) return 2;
     for (int i = 1; i <= m.Span_N; ++i) {
       const auto& map = g.dofs.span_map[static_cast<std::size_t>(i - 1)];
       Vector6 u{};
       for (std::size_t t = 0; t < 6; ++t) u[t] = D[static_cast<std::size_t>(map[t] - 1)];
       DisplaceMent_Trans(m.span(i), u);
-      const Matrix6 ke = Element_Liner_StiffNess(m, i, Ec);
+      const bool arch = is_arched(m.span(i));
+      const Matrix6 ke = arch ? Element_Arc_StiffNess(m, i, 1, Ec) : Element_Liner_StiffNess(m, i, Ec);
       float F[3] = {0, 0, 0};
       for (std::size_t t = 0; t < 3; ++t) {
         for (std::size_t l = 0; l < 6; ++l) F[t] = static_cast<float>(F[t] + ke[t][l] * u[l]);
         F[t] = F[t] - left_end[static_cast<std::size_t>(i - 1)][t];
       }
       const int active = loaded == 0 ? i : loaded;
-      const SectionForces s = Element_Liner_MVN(m, i, family, active == i, -F[0], F[1], F[2]);
+      const SectionForces s = arch ? Element_Arc_MVN(m, i, family, active == i, -F[0], F[1], F[2])
+                                   : Element_Liner_MVN(m, i, family, active == i, -F[0], F[1], F[2]);
       store_sections(out.cases, target, i, s);
     }
     return 0;

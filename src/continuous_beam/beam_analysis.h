@@ -11,9 +11,14 @@
 // Degrees of freedom: joint 1 u, v, rotation = 1, 2, 3; then per span an
 // extra rotation at its left joint when that joint is released (an interior
 // hinge, or in a redistribution pass a joint whose coefficient differs from
-// 1), then the right joint's u, v, rotation.  Supports are imposed by adding
-// 1e50 to the diagonal of every restrained unknown.  The band is 7 wide
-// (diagonal included).
+// 1), for an arched span the crown's u, v and rotation (a crown hinge adds a
+// separate crown rotation for the right half), then the right joint's u, v,
+// rotation.  An arched span is two circular-arc halves meeting at the crown.
+// Supports are imposed by adding 1e50 to the diagonal of every restrained
+// unknown.  The band is 7 wide (diagonal included); the system is solved by the program's banded
+// Cholesky solver, factorised once and reused for every load case.  A
+// solution fails when a displacement or rotation other than the last unknown
+// exceeds 1.0 m or rad in magnitude.
 //
 // Units: m, kN, kN*m, rad.
 #pragma once
@@ -23,15 +28,19 @@
 #include <optional>
 #include <vector>
 
-#include "continuous_beam/banded_cholesky.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "continuous_beam/straight_section_forces.h"
+#include "design/banded_cholesky.h"
 #include "design/message.h"
 
 namespace kov::continuous_beam {
 
+using design::BandMatrix;
+
 inline constexpr int kHalfBand = 7;
 inline constexpr double kPenalty = 1e50;
+// Largest displacement (m) or rotation (rad) a solution may give.
+inline constexpr double kDisplacementLimit = 1.0;
 
 // Section values of every span: [span 0..19][section 0..30].
 using SpanSections = std::array<std::array<float, kSections>, kMaxSpans>;
@@ -45,10 +54,13 @@ struct LoadCaseArrays {
 };
 
 // Unknown numbers (1-based, as the engineer counts them) of the six end
-// degrees of freedom of each straight span.
+// degrees of freedom of each straight span or arch half.
 struct DofNumbering {
   std::int16_t Nmax = 0;
+  // A straight span, or the left half of an arched span (left joint, crown).
   std::array<std::array<int, 6>, kMaxSpans> span_map{};
+  // The right half of an arched span (crown, right joint); unused otherwise.
+  std::array<std::array<int, 6>, kMaxSpans> right_half_map{};
   // u, v and held rotation of each joint 1..Span_N+1 (index 0..20).
   std::array<std::array<int, 3>, kMaxJoints> joint_dofs{};
 };
@@ -59,7 +71,7 @@ bool joint_released(const ContinuousBeamModel& m, int j);
 DofNumbering number_dofs(const ContinuousBeamModel& m);
 
 // The global stiffness of the beam with its supports, factorised.  Kcon 1
-// when the factorisation fails.  Straight spans only.
+// when the factorisation fails.
 struct GlobalStiffness {
   DofNumbering dofs;
   BandMatrix K;
@@ -90,9 +102,10 @@ struct BeamAnalysis {
 
 // Runs every load case of the model.  First the support widths are brought
 // into line (normalise_support_widths) and TF_Work is set to 1.0 at every
-// joint.  Refused with a message before the analysis: an arched span (not yet
-// analysed), a straight span whose support faces overlap or whose rigid zones
-// leave no flexible length.  On failure the results are marked invalid.
+// joint.  Refused with a message before the analysis: a straight span whose
+// support faces overlap or whose rigid zones leave no flexible length.  An
+// arched span without a positive chord, section or finite data cannot be
+// solved (Kcon 1).  On failure the results are marked invalid.
 BeamAnalysis Continue_Beam_Cal(ContinuousBeamModel& m);
 
 // "无法求解方程,请检查边界条件是否正确!" / "节点位移太大,请检查边界条件或刚度是否正确!"

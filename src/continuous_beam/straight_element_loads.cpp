@@ -40,10 +40,7 @@ void load_direction(const Span_Data& s, const Beam_Load& load, double& fp, doubl
   }
 }
 
-namespace {
-
-// Intensity of a distributed record at position x (fraction of the span).
-double intensity(const Beam_Load& l, float x) {
+double load_intensity(const Beam_Load& l, float x) {
   const float a = l.a;
   switch (l.Code) {
     case 2:
@@ -77,8 +74,6 @@ double intensity(const Beam_Load& l, float x) {
   }
 }
 
-}  // namespace
-
 SegmentIntensities Beam_Liner_QVN(const ContinuousBeamModel& m, int i, int family) {
   SegmentIntensities q;
   const Span_Data& s = m.span(i);
@@ -101,7 +96,7 @@ SegmentIntensities Beam_Liner_QVN(const ContinuousBeamModel& m, int i, int famil
     load_direction(s, l, fp, fa);
     for (int k = 0; k < kSamplePoints; ++k) {
       const auto ks = static_cast<std::size_t>(k);
-      const double v = intensity(l, x[ks]);
+      const double v = load_intensity(l, x[ks]);
       q.Seg_Qn[ks] += static_cast<float>(v * fp);
       q.Seg_Qt[ks] += static_cast<float>(v * fa);
     }

@@ -44,6 +44,10 @@ const SpanLoads* family_loads(const ContinuousBeamModel& m, int family, int i);
 // Sample positions of span i as fractions of L.
 std::array<float, kSamplePoints> sample_positions(const StraightGeometry& g);
 
+// Intensity (kN/m) of a distributed record (codes 2..7) at position x, a
+// fraction of the span from its left joint; 0 for code 1 and unknown codes.
+double load_intensity(const Beam_Load& l, float x);
+
 // Direction factors (fp, fa) of a load record on span s.
 void load_direction(const Span_Data& s, const Beam_Load& load, double& fp, double& fa);
 

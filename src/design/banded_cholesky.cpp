@@ -12,8 +12,8 @@ void BandMatrix::clear() { std::fill(cells_.begin(), cells_.end(), 0.0); }
 
 namespace {
 
-// A pivot that cannot divide: zero, negative, tiny, or not a number.
-bool unusable_pivot(double d) { return !(d >= kSmallestPivot); }
+// A pivot that cannot divide: zero, negative, tiny, infinite or not a number.
+bool unusable_pivot(double d) { return !(d >= kSmallestPivot) || std::isinf(d); }
 
 }  // namespace
 
@@ -52,7 +52,9 @@ BandStatus solve_factorised(const BandMatrix& k, std::span<double> p, std::span<
     p[static_cast<std::size_t>(i)] = s / k.at(i, 0);
   }
   // Back: R u = y.
-  u[static_cast<std::size_t>(n - 1)] = p[static_cast<std::size_t>(n - 1)] / k.at(n - 1, 0);
+  const double u_last = p[static_cast<std::size_t>(n - 1)] / k.at(n - 1, 0);
+  u[static_cast<std::size_t>(n - 1)] = u_last;
+  if (!std::isfinite(u_last)) return BandStatus::LargeDisplacement;
   for (int i = n - 2; i >= 0; --i) {
     double s = p[static_cast<std::size_t>(i)];
     const int last = std::min(i + w - 1, n - 1);

@@ -26,8 +26,8 @@ namespace kov::design {
 // Status of a factorisation or a solution, as the analyses report it.
 enum class BandStatus : std::int16_t {
   Solved = 0,
-  SmallPivot = 1,         // a pivot below kSmallestPivot (zero, negative, NaN)
-  LargeDisplacement = 2,  // an unknown above the caller's limit (or not finite)
+  SmallPivot = 1,         // a pivot below kSmallestPivot (zero, negative), infinite or NaN
+  LargeDisplacement = 2,  // an unknown above the caller's limit, or one that is not finite
 };
 
 inline constexpr double kSmallestPivot = 1e-100;
@@ -67,8 +67,9 @@ BandStatus factorise_band(BandMatrix& k);
 // by the forward substitution (R^T y = p); u receives the solution.  Going
 // back from the last row, every unknown but the last is tested right after
 // it is computed: |u_i| / limit > 1 (or a value that is not finite) stops the
-// solution with LargeDisplacement, leaving u_0 .. u_i-1 uncomputed.
-// p and u hold at least k.size() entries.
+// solution with LargeDisplacement, leaving u_0 .. u_i-1 uncomputed.  The last
+// unknown is held to no limit, but one that is not finite stops the solution
+// too.  p and u hold at least k.size() entries.
 BandStatus solve_factorised(const BandMatrix& k, std::span<double> p, std::span<double> u,
                             double displacement_limit);
 

@@ -1,6 +1,7 @@
 #include "design/box_rule.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "platform/number_parse.h"
@@ -12,6 +13,12 @@ const BoxRule* find_rule(RuleTable table, std::string_view name) {
     if (r.name == name) return &r;
   }
   return nullptr;
+}
+
+const BoxRule& rule_named(RuleTable table, std::string_view name) {
+  const BoxRule* r = find_rule(table, name);
+  if (r == nullptr) throw std::logic_error("no box rule " + std::string(name));
+  return *r;
 }
 
 bool box_value_passes(const BoxRule& rule, double value) {

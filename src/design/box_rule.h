@@ -43,6 +43,9 @@ using RuleTable = std::span<const BoxRule>;
 
 // The row named `name`; nullptr when the table has none.
 const BoxRule* find_rule(RuleTable table, std::string_view name);
+// The row named `name` of a designer's own table; a name the table does not
+// have is a programming error (std::logic_error naming the box).
+const BoxRule& rule_named(RuleTable table, std::string_view name);
 
 // Whether a typed text passes the rule.
 bool box_text_passes(const BoxRule& rule, std::string_view text);

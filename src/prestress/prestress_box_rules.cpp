@@ -100,11 +100,7 @@ static_assert(kPlacements.size() == kTable.size());
 
 design::RuleTable prestress_box_rules() { return kTable; }
 
-const design::BoxRule& prestress_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kTable, name);
-  if (r == nullptr) throw std::logic_error("no prestressed beam box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& prestress_rule(std::string_view name) { return design::rule_named(kTable, name); }
 
 std::span<const BoxPlacement> prestress_box_placements() { return kPlacements; }
 

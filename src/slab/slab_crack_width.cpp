@@ -4,16 +4,16 @@
 #include <cmath>
 #include <optional>
 
+#include "design/capped_bisection.h"
+#include "design/crack_width.h"
 #include "platform/number_parse.h"
 
 namespace kov::slab {
 namespace {
 
 constexpr double kEs = 200000.0;              // N/mm^2
-constexpr double kWidthCoefficient = 2.1;     // alpha of the width formula
 constexpr double kWidthTolerance = 0.005;     // mm either side of the limit
 constexpr double kLeverArm = 0.87;            // of h0
-constexpr double kMinRhoTe = 0.01;
 constexpr double kMinEffectiveDepth = 10.0;   // mm
 constexpr float kMinCover = 20.0f;            // mm
 constexpr float kSmallestMoment = 0.01f;      // kN*m per metre
@@ -43,11 +43,15 @@ Trial evaluate(const Section& s, double area) {
   Trial t;
   t.A = static_cast<float>(area);
   t.sigma = static_cast<float>(s.M * 1e6 / (kLeverArm * s.h0 * t.A));
-  double rho_te = t.A / (500.0 * s.h);
-  if (rho_te < kMinRhoTe) rho_te = kMinRhoTe;
-  double psi = 1.1 - 0.65 * s.ftk / (rho_te * t.sigma);
-  psi = std::clamp(psi, 0.4, 1.0);
-  t.w = kWidthCoefficient * psi * t.sigma / kEs * (2.7 * s.c + 0.1 * s.d / rho_te) * s.nu;
+  // Tension zone of a slab strip: half the thickness over 1000 mm.
+  t.w = design::max_crack_width({.alpha_cr = design::kAlphaCrBending,
+                                 .sigma_s = t.sigma,
+                                 .rho_te = design::effective_tension_ratio(t.A, 500.0 * s.h),
+                                 .ftk = s.ftk,
+                                 .Es = kEs,
+                                 .c = s.c,
+                                 .d = s.d,
+                                 .nu = s.nu});
   return t;
 }
 
@@ -61,21 +65,21 @@ struct Halving {
 
 // Halves [lower, upper] (lower: too little steel, upper: enough) until the
 // width lies in the band, the bounds stop changing or the pass cap is reached.
+// The trial areas are kept in single precision, so each middle is rounded
+// to single precision before it is tried and becomes a bound.
 Halving halve(const Section& s, double lower, double upper) {
   Halving h;
-  for (int pass = 0; pass < kMaxHalvings; ++pass) {
-    h.last = evaluate(s, (lower + upper) / 2.0);
-    if (too_wide(s, h.last)) {
-      if (h.last.A == lower) break;
-      lower = h.last.A;
-    } else if (too_narrow(s, h.last)) {
-      if (h.last.A == upper) break;
-      upper = h.last.A;
-    } else {
-      h.in_band = true;
-      break;
-    }
-  }
+  const design::BisectionResult r = design::capped_bisection(
+      lower, upper,
+      [&](double area) {
+        h.last = evaluate(s, area);
+        if (too_wide(s, h.last)) return design::Step::Raise;
+        if (too_narrow(s, h.last)) return design::Step::Lower;
+        return design::Step::Accept;
+      },
+      {.max_passes = kMaxHalvings, .min_bracket = 0.0},
+      [](double x) { return static_cast<double>(static_cast<float>(x)); });
+  h.in_band = r.accepted();
   return h;
 }
 
@@ -218,7 +222,6 @@ CrackDesignResult Slab_Crack(const SlabInput& in, SlabState& state) {
   state.fy = out.fy;
   state.Cover_c = out.Cover_c;
   state.Slab_Thick = out.Slab_Thick;
-  state.Cal_State = Cal_Calculated;
   return out;
 }
 

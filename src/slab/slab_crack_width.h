@@ -34,6 +34,7 @@
 
 #include <array>
 
+#include "design/capped_bisection.h"
 #include "slab/slab_reinforcement.h"
 
 namespace kov::slab {
@@ -68,7 +69,7 @@ struct CrackDesignResult {
   bool limit_not_met() const;
 };
 
-inline constexpr int kMaxHalvings = 200;
+inline constexpr int kMaxHalvings = design::kMaxSearchPasses;
 inline constexpr int kMaxWidenings = 12;
 
 // Designs the six sections.  Pure: no shared state is touched.
@@ -91,7 +92,7 @@ CrackSearchResult search_crack_area(const CrackDesignInput& in, double Mk, doubl
 // strength, cover and thickness boxes of `in` (the steel strength afresh, so
 // no civil-defence factor reaches it), the moments M_qk and the concrete value
 // ftk of `state`; writes As_w, Sigma_ss, Bar_d, fy (as typed), Cover_c (at
-// least 20), Slab_Thick and sets Cal_State to calculated.  Returns the whole
+// least 20) and Slab_Thick.  Returns the whole
 // design, with how each section's search ended.
 CrackDesignResult Slab_Crack(const SlabInput& in, SlabState& state);
 

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "design/concrete_strength.h"
+#include "design/finite.h"
 #include "platform/number_parse.h"
+#include "slab/slab_box_rules.h"
 #include "slab/slab_coefficients.h"
 #include "slab/slab_crack_width.h"
 #include "slab/slab_edge_codes.h"
 #include "slab/slab_plastic.h"
+#include "slab/slab_poisson.h"
 #include "slab/slab_reinforcement.h"
 #include "slab/slab_report.h"
 
@@ -21,12 +24,9 @@ constexpr double kMinSpan = 100.0;  // mm
 
 double shorter_span(const SlabState& s) { return s.Slab_Ly < s.Slab_Lx ? double{s.Slab_Ly} : s.Slab_Lx; }
 
-bool all_finite(const SlabPositions& p) {
-  for (float v : p.value) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+bool all_finite(const SlabPositions& p) { return design::all_finite(p.value); }
+
+SlabOutcome numeric_failure() { return slab_refusal(SlabEnd::NumericFailure, slab_data_error()); }
 
 }  // namespace
 
@@ -37,9 +37,6 @@ double rect_reference_span(const SlabState& s) {
 }
 
 double rect_slab_prepare(const SlabInput& in, SlabState& s) {
-  s.Cal_State = Cal_None;
-  s.Slab_Result.clear();
-  s.numeric_failure = false;
   const double r = kov::leading_number(in.slab_r);
   s.Poisson_v = 0.1667f;
   s.Slab_Lx = kov::leading_number(in.slab_length) * 1000.0;
@@ -69,11 +66,7 @@ void rect_strength_moments(const SlabInput& in, SlabState& s, double r) {
   for (int i = 1; i <= 6; ++i) {
     s.M_q(i) = static_cast<float>(s.Load_q * s.Coef(i) * l * l / 1e6);
   }
-  const double m1 = s.M_q(1);
-  const double m2 = s.M_q(2);
-  const double nu = s.Poisson_v;
-  s.M_q(1) = static_cast<float>(r * (m1 + nu * m2));
-  s.M_q(2) = static_cast<float>(r * (m2 + nu * m1));
+  correct_mid_span_moments(s.M_q, s.Poisson_v, r);
 }
 
 void rect_crack_moments(const SlabInput& in, SlabState& s) {
@@ -84,53 +77,47 @@ void rect_crack_moments(const SlabInput& in, SlabState& s) {
     const float qk_coef = s.Load_qk * s.Coef(i);  // taken to single precision
     s.M_qk(i) = static_cast<float>(qk_coef * l * l / 1e6);
   }
-  const double m1 = s.M_qk(1);
-  const double m2 = s.M_qk(2);
-  const double nu = s.Poisson_v;
-  s.M_qk(1) = static_cast<float>(m1 + nu * m2);
-  s.M_qk(2) = static_cast<float>(m2 + nu * m1);
+  correct_mid_span_moments(s.M_qk, s.Poisson_v);
 }
 
-RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
-  const int code = boundary_code(in);
-  if (!is_covered_edge_code(code)) return RectSlabOutcome::CodeNotCovered;
-  if (in.dan_su == 1 && !has_no_free_edge(code)) return RectSlabOutcome::PlasticWithFreeEdge;
-  switch (check_slab_dimensions(in)) {
-    case ShapeSlabOutcome::LengthNotPositive: return RectSlabOutcome::LengthNotPositive;
-    case ShapeSlabOutcome::WidthNotPositive: return RectSlabOutcome::WidthNotPositive;
-    default: break;
+SlabOutcome Rect_Slab(const SlabInput& in, SlabState& s) {
+  bool box = false;
+  if (auto refusal = slab_input_refusal(in, Shape_Rectangle, &box)) {
+    return slab_refusal(box ? SlabEnd::BoxRefused : SlabEnd::ChoiceRefused, std::move(*refusal));
   }
+  return run_rect_slab(in, s);
+}
+
+SlabOutcome run_rect_slab(const SlabInput& in, SlabState& s) {
+  const int code = boundary_code(in);
+  if (!is_covered_edge_code(code)) {
+    return slab_refusal(SlabEnd::CodeNotCovered,
+                        design::Message{kSlabNotCoveredMessage, kSlabTitle, design::kPlainMessage});
+  }
+  if (in.dan_su == 1 && !has_no_free_edge(code)) {
+    return slab_refusal(SlabEnd::PlasticWithFreeEdge, slab_data_error());
+  }
+  if (const SlabEnd dims = check_slab_dimensions(in); dims != SlabEnd::Calculated) {
+    return slab_refusal(dims, slab_data_error());
+  }
+  if (!slab_numbers_finite(in)) return numeric_failure();
 
   const double r = rect_slab_prepare(in, s);
   if (runs_strength(in)) {
     rect_strength_moments(in, s, r);
     const bool plastic = in.dan_su == 1;
-    if (!all_finite(s.M_q) || !all_finite(plastic ? s.Coef_Pl : s.Coef)) {
-      s.numeric_failure = true;
-      return RectSlabOutcome::NumericFailure;
-    }
+    if (!all_finite(s.M_q) || !all_finite(plastic ? s.Coef_Pl : s.Coef)) return numeric_failure();
     Slab_As(in, s);
-    if (!all_finite(s.As_q)) {
-      s.numeric_failure = true;
-      return RectSlabOutcome::NumericFailure;
-    }
+    if (!all_finite(s.As_q)) return numeric_failure();
   }
   bool limit_not_met = false;
   if (runs_crack(in)) {
     rect_crack_moments(in, s);
-    if (!all_finite(s.M_qk) || !all_finite(s.Coef)) {
-      s.numeric_failure = true;
-      return RectSlabOutcome::NumericFailure;
-    }
+    if (!all_finite(s.M_qk) || !all_finite(s.Coef)) return numeric_failure();
     limit_not_met = Slab_Crack(in, s).limit_not_met();
-    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) {
-      s.numeric_failure = true;
-      return RectSlabOutcome::NumericFailure;
-    }
+    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) return numeric_failure();
   }
-  Rect_Result(in, s);
-  s.Cal_State = Cal_Calculated;
-  return limit_not_met ? RectSlabOutcome::CrackLimitNotMet : RectSlabOutcome::Calculated;
+  return slab_calculated(Rect_Result(in, s), limit_not_met);
 }
 
 }  // namespace kov::slab

@@ -23,33 +23,32 @@
 // Computed in double precision, stored in single precision.
 #pragma once
 
+#include "slab/slab_outcome.h"
 #include "slab/slab_state.h"
 
 namespace kov::slab {
 
-enum class RectSlabOutcome {
-  Calculated,           // results and report are in the state, Cal_State 1
-  CodeNotCovered,       // one of the 28 edge combinations that are not computed
-  PlasticWithFreeEdge,  // the plastic method asked for a slab with a free edge
-  LengthNotPositive,    // slab_length is not a positive number: refused
-  WidthNotPositive,     // slab_width is not a positive number: refused
-  NumericFailure,       // a moment, coefficient, area or stress came out not finite
-  CrackLimitNotMet,     // calculated and reported, but a section's crack search
-                        // found no area that meets the allowed width
-};
+// The whole calculation; the outcome carries the report.  Refusals leave
+// the state untouched:
+//   an input the window refuses (slab_input_refusal, slab_box_rules.h): the
+//                           box's own message, or the data-error message
+//                           for a list out of range
+//   code not covered        "对不起，此程序无法计算此板！" (title "板的设计")
+//   plastic with a free edge, a span that is not a positive number:
+//                           "数据有错,请检查!" (title "板的设计")
+// A numeric failure (a moment, coefficient, area or stress not finite)
+// ends with state 0, the data-error message and no report.
+SlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);
 
-// The whole calculation.  A refused slab (code not covered, plastic method
-// with a free edge, a span that is not a positive number) leaves the state
-// untouched.  On a numeric failure the
-// state's numeric_failure is set, Cal_State stays 0 and no design or report
-// is made.
-RectSlabOutcome Rect_Slab(const SlabInput& in, SlabState& s);
+// Rect_Slab without the check of the input against the slab's rules: for
+// tests of the numeric safety net behind it, and for a caller that has
+// checked its input with slab_input_refusal itself.
+SlabOutcome run_rect_slab(const SlabInput& in, SlabState& s);
 
 // The steps of Rect_Slab, for the slab window's checks and for tests.
 
-// Steps before the passes: Cal_State 0, Slab_Result emptied, Poisson_v,
-// spans, Slab_Thick, concrete values of the grade, Bound_Code.  Returns the
-// magnifier r.
+// Steps before the passes: Poisson_v, spans, Slab_Thick, concrete values of
+// the grade, Bound_Code.  Returns the magnifier r.
 double rect_slab_prepare(const SlabInput& in, SlabState& s);
 
 // Strength pass without the design: Load_q, Coef (elastic) or Coef_Pl

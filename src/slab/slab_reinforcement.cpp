@@ -21,12 +21,6 @@ double effective_depth(double h, double c, double allowance) {
 
 }  // namespace
 
-float civil_defence_fcm(float fcm) { return static_cast<float>(1.5 * fcm); }
-
-float civil_defence_fy(float fy) {
-  return static_cast<float>(fy > 211.0f ? 1.35 * fy : 1.5 * fy);
-}
-
 StrengthDesignResult design_strength_reinforcement(const StrengthDesignInput& in) {
   StrengthDesignResult out;
   out.Cover_c = static_cast<float>(in.cover_mm);
@@ -80,7 +74,6 @@ void Slab_As(const SlabInput& in, SlabState& state) {
   state.fy = out.fy;
   state.Cover_c = out.Cover_c;
   state.Slab_Thick = out.Slab_Thick;
-  state.Cal_State = Cal_Calculated;
 }
 
 }  // namespace kov::slab

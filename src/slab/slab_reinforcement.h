@@ -24,6 +24,7 @@
 
 #include <array>
 
+#include "design/civil_defence.h"
 #include "slab/slab_state.h"
 
 namespace kov::slab {
@@ -49,9 +50,14 @@ struct StrengthDesignResult {
   double Slab_Thick = 0;    // thickness used, mm
 };
 
+// The slab's plain-steel threshold of the civil air-defence combination:
+// strengths up to 211 N/mm^2 (211 included) are raised by 1.5, higher ones
+// by 1.35.
+inline constexpr float kSlabPlainSteelLimit = 211.0f;
+
 // Factors of the civil air-defence combination, applied in single precision.
-float civil_defence_fcm(float fcm);
-float civil_defence_fy(float fy);
+using design::civil_defence_fcm;
+inline float civil_defence_fy(float fy) { return design::civil_defence_steel(fy, kSlabPlainSteelLimit); }
 
 // Sizes the six sections.  Pure: no shared state is touched.
 StrengthDesignResult design_strength_reinforcement(const StrengthDesignInput& in);
@@ -59,7 +65,7 @@ StrengthDesignResult design_strength_reinforcement(const StrengthDesignInput& in
 // The slab engine's strength design: reads the cover, thickness and steel
 // strength boxes and the civil-defence choice of `in`, the moments M_q and
 // the concrete value fcm of `state`; writes As_q, the factored fcm and fy,
-// Cover_c, Slab_Thick and sets Cal_State to calculated.
+// Cover_c and Slab_Thick.
 void Slab_As(const SlabInput& in, SlabState& state);
 
 }  // namespace kov::slab

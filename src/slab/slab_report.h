@@ -1,10 +1,11 @@
-// Result reports of the slab engine, written into SlabState::Slab_Result as
-// UTF-8 text with CR LF after every line (the last included).
+// Result reports of the slab engine: UTF-8 text with CR LF after every line
+// (the last included), returned to the driver, which hands it on in its
+// outcome.
 //
 // Each builder reads the slab description again from `in` (texts such as the
 // slab mark and the thickness are printed as typed; numbers are the leading
 // numbers of their texts) and the result arrays of `s`, and stores into `s`:
-// concrete.fc := the grade number 15 + 5 x slab_fc (the value printed), fy :=
+// grade := the grade number 15 + 5 x slab_fc (the value printed), fy :=
 // the steel strength as typed (undoing any civil-defence factor), and, for
 // the other shapes, Slab_Thick, Load_q / Load_qk of the sections printed and,
 // for triangle and ellipse, Slab_Lx and Slab_Ly as the typed lengths in
@@ -30,12 +31,12 @@ namespace kov::slab {
 // case (27 left + 9 upper + 3 right + lower) and the method; the strength
 // table shows Coef (elastic) or Coef_Pl (plastic, supported edges only), the
 // crack table always the elastic rows.
-void Rect_Result(const SlabInput& in, SlabState& s);
+std::string Rect_Result(const SlabInput& in, SlabState& s);
 
 // Isosceles triangle, sector and ellipse, after their drivers' passes.
-void Triangle_Result(const SlabInput& in, SlabState& s);
-void Sector_Result(const SlabInput& in, SlabState& s);
-void Ellipse_Result(const SlabInput& in, SlabState& s);
+std::string Triangle_Result(const SlabInput& in, SlabState& s);
+std::string Sector_Result(const SlabInput& in, SlabState& s);
+std::string Ellipse_Result(const SlabInput& in, SlabState& s);
 
 // Title of a rectangular slab's report for a boundary code and method
 // (plastic = dan_su 1); empty when no title applies (a code not computed, or

@@ -117,12 +117,12 @@ std::string rect_report_title(int bound_code, bool plastic) {
   return {};
 }
 
-void Rect_Result(const SlabInput& in, SlabState& s) {
+std::string Rect_Result(const SlabInput& in, SlabState& s) {
   const int code = boundary_code(in);
   const bool plastic = in.dan_su == 1;
   const double grade = concrete_grade_number(15, in.slab_fc);
   const double fy = leading_number(in.slab_fy);
-  s.concrete.fc = static_cast<float>(grade);
+  s.grade = static_cast<float>(grade);
   s.fy = static_cast<float>(fy);
   const double Lx = leading_number(in.slab_length);
   const double Ly = leading_number(in.slab_width);
@@ -196,7 +196,7 @@ void Rect_Result(const SlabInput& in, SlabState& s) {
   }
 
   line(out);
-  s.Slab_Result = std::move(out);
+  return out;
 }
 
 }  // namespace kov::slab

@@ -40,9 +40,9 @@ constexpr std::string_view kHeadSector = " 位    置：   弯矩系数：  弯 
 constexpr std::string_view kStrengthHeadTail = "    钢筋面积:";
 constexpr std::string_view kCrackHeadTail = "   钢筋应力:   钢筋面积：  钢筋直径：";
 
-void build(const SlabInput& in, SlabState& s, const ShapeLayout& layout) {
+std::string build(const SlabInput& in, SlabState& s, const ShapeLayout& layout) {
   const double grade = concrete_grade_number(15, in.slab_fc);
-  s.concrete.fc = static_cast<float>(grade);
+  s.grade = static_cast<float>(grade);
   s.fy = static_cast<float>(leading_number(in.slab_fy));
   s.Slab_Thick = leading_number(in.slab_h);
 
@@ -52,7 +52,7 @@ void build(const SlabInput& in, SlabState& s, const ShapeLayout& layout) {
   line(out);
   line(out, "  板的编号：" + in.slab_code);
   line(out, layout.size_line);
-  line(out, report::material_line(s.concrete.fc, s.fy));
+  line(out, report::material_line(s.grade, s.fy));
   line(out);
 
   if (runs_strength(in)) {
@@ -98,7 +98,7 @@ void build(const SlabInput& in, SlabState& s, const ShapeLayout& layout) {
   }
 
   line(out);
-  s.Slab_Result = std::move(out);
+  return out;
 }
 
 // "Lx = 3.00 m, Ly = ..." part shared by the triangle and the ellipse.
@@ -110,7 +110,7 @@ std::string two_lengths(std::string_view first, double a, std::string_view secon
 
 }  // namespace
 
-void Triangle_Result(const SlabInput& in, SlabState& s) {
+std::string Triangle_Result(const SlabInput& in, SlabState& s) {
   const bool fixed = in.Triangle == 1;
   const double Lx = leading_number(in.slab_length);
   const double Ly = leading_number(in.slab_width);
@@ -129,10 +129,10 @@ void Triangle_Result(const SlabInput& in, SlabState& s) {
   layout.blank_after_strength_title = true;
   layout.crack_width_label = ".裂缝允许宽度： ";
   layout.crack_width_before_qk = false;
-  build(in, s, layout);
+  return build(in, s, layout);
 }
 
-void Sector_Result(const SlabInput& in, SlabState& s) {
+std::string Sector_Result(const SlabInput& in, SlabState& s) {
   const bool fixed = in.Shan_Bian == 1;
   ShapeLayout layout;
   layout.title = fixed ? "扇边固端扇形板弹性计算结果：" : "扇边简支扇形板弹性计算结果：";
@@ -145,10 +145,10 @@ void Sector_Result(const SlabInput& in, SlabState& s) {
   layout.blank_after_strength_title = false;
   layout.crack_width_label = " 裂缝允许宽度： ";
   layout.crack_width_before_qk = false;
-  build(in, s, layout);
+  return build(in, s, layout);
 }
 
-void Ellipse_Result(const SlabInput& in, SlabState& s) {
+std::string Ellipse_Result(const SlabInput& in, SlabState& s) {
   const double a = leading_number(in.slab_length);
   const double b = leading_number(in.slab_width);
   s.Slab_Lx = a;
@@ -167,7 +167,7 @@ void Ellipse_Result(const SlabInput& in, SlabState& s) {
   layout.blank_after_strength_title = true;
   layout.crack_width_label = " 裂缝允许宽度： ";
   layout.crack_width_before_qk = true;
-  build(in, s, layout);
+  return build(in, s, layout);
 }
 
 }  // namespace kov::slab

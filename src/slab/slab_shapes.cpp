@@ -8,7 +8,10 @@
 #include <kov_tables_slab.h>
 
 #include "design/concrete_strength.h"
+#include "design/finite.h"
 #include "platform/number_parse.h"
+#include "slab/slab_box_rules.h"
+#include "slab/slab_poisson.h"
 #include "slab/slab_reinforcement.h"
 #include "slab/slab_report.h"
 
@@ -86,9 +89,7 @@ double sector_lookup(const char* name, double theta) {
 
 bool positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-bool all_finite(const SlabPositions& p) {
-  return std::all_of(p.value.begin(), p.value.end(), [](float v) { return std::isfinite(v); });
-}
+bool all_finite(const SlabPositions& p) { return design::all_finite(p.value); }
 
 enum class Shape { Triangle, Sector, Ellipse };
 
@@ -117,27 +118,16 @@ void moments_from_coefficients(const SlabState& s, double load, double L, double
   for (int i = 1; i <= 6; ++i) {
     M(i) = static_cast<float>(s.Coef(i) * load * L * L / 1e6 / divisor);
   }
-  const double m1 = M(1);
-  const double m2 = M(2);
-  const double nu = s.Poisson_v;
-  M(1) = static_cast<float>(r * (m1 + nu * m2));
-  M(2) = static_cast<float>(r * (m2 + nu * m1));
+  correct_mid_span_moments(M, s.Poisson_v, r);
 }
 
-ShapeSlabOutcome numeric_failure(SlabState& s) {
-  s.numeric_failure = true;
-  s.Cal_State = Cal_None;
-  s.Slab_Result.clear();
-  return ShapeSlabOutcome::NumericFailure;
-}
+SlabOutcome numeric_failure() { return slab_refusal(SlabEnd::NumericFailure, slab_data_error()); }
 
-ShapeSlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
-  const ShapeSlabOutcome refusal = check_slab_dimensions(in);
-  if (refusal != ShapeSlabOutcome::Calculated) return refusal;
+SlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
+  const SlabEnd refusal = check_slab_dimensions(in);
+  if (refusal != SlabEnd::Calculated) return slab_refusal(refusal, slab_data_error());
+  if (!slab_numbers_finite(in)) return numeric_failure();
 
-  s.Slab_Result.clear();
-  s.Cal_State = Cal_None;
-  s.numeric_failure = false;
   s.Poisson_v = kPoisson;
 
   // Reference length L (mm) of the moments.
@@ -165,42 +155,61 @@ ShapeSlabOutcome run_shape(Shape shape, const SlabInput& in, SlabState& s) {
     s.Load_q = leading_number(in.slab_qs);
     run_coefficients(shape, in, s);
     moments_from_coefficients(s, s.Load_q, L, divisor, r, s.M_q);
-    if (!all_finite(s.Coef) || !all_finite(s.M_q)) return numeric_failure(s);
+    if (!all_finite(s.Coef) || !all_finite(s.M_q)) return numeric_failure();
     Slab_As(in, s);
-    if (!all_finite(s.As_q)) return numeric_failure(s);
+    if (!all_finite(s.As_q)) return numeric_failure();
   }
   if (runs_crack(in)) {
     s.Load_qk = static_cast<float>(leading_number(in.slab_qk));
     run_coefficients(shape, in, s);
     moments_from_coefficients(s, s.Load_qk, L, divisor, 1.0, s.M_qk);
-    if (!all_finite(s.Coef) || !all_finite(s.M_qk)) return numeric_failure(s);
+    if (!all_finite(s.Coef) || !all_finite(s.M_qk)) return numeric_failure();
     limit_not_met = Slab_Crack(in, s).limit_not_met();
-    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) return numeric_failure(s);
+    if (!all_finite(s.As_w) || !all_finite(s.Sigma_ss)) return numeric_failure();
   }
 
+  std::string report;
   switch (shape) {
     case Shape::Triangle:
-      Triangle_Result(in, s);
+      report = Triangle_Result(in, s);
       break;
     case Shape::Sector:
-      Sector_Result(in, s);
+      report = Sector_Result(in, s);
       break;
     case Shape::Ellipse:
-      Ellipse_Result(in, s);
+      report = Ellipse_Result(in, s);
       break;
   }
-  s.Cal_State = Cal_Calculated;
-  return limit_not_met ? ShapeSlabOutcome::CrackLimitNotMet : ShapeSlabOutcome::Calculated;
+  return slab_calculated(std::move(report), limit_not_met);
+}
+
+// The input checked against the slab's rules for `shape`, then `run`.
+SlabOutcome checked(int shape, const SlabInput& in, SlabState& s,
+                    SlabOutcome (*run)(const SlabInput&, SlabState&)) {
+  bool box = false;
+  if (auto refusal = slab_input_refusal(in, shape, &box)) {
+    return slab_refusal(box ? SlabEnd::BoxRefused : SlabEnd::ChoiceRefused, std::move(*refusal));
+  }
+  return run(in, s);
 }
 
 }  // namespace
 
-ShapeSlabOutcome check_slab_dimensions(const SlabInput& in) {
-  if (!positive(leading_number(in.slab_length))) return ShapeSlabOutcome::LengthNotPositive;
-  if (in.Slab_Shape != Shape_Sector && !positive(leading_number(in.slab_width))) {
-    return ShapeSlabOutcome::WidthNotPositive;
+bool slab_numbers_finite(const SlabInput& in) {
+  for (const std::string* t : {&in.slab_length, &in.slab_width, &in.slab_angle, &in.slab_h, &in.slab_c,
+                               &in.slab_fy, &in.slab_qs, &in.slab_qk, &in.slab_r, &in.slab_beta,
+                               &in.slab_wmax}) {
+    if (!std::isfinite(leading_number(*t))) return false;
   }
-  return ShapeSlabOutcome::Calculated;
+  return true;
+}
+
+SlabEnd check_slab_dimensions(const SlabInput& in) {
+  if (!positive(leading_number(in.slab_length))) return SlabEnd::LengthNotPositive;
+  if (in.Slab_Shape != Shape_Sector && !positive(leading_number(in.slab_width))) {
+    return SlabEnd::WidthNotPositive;
+  }
+  return SlabEnd::Calculated;
 }
 
 void El_facter_TriS(SlabState& s) {
@@ -241,14 +250,24 @@ void El_facter_Sector(const SlabInput& in, SlabState& s) {
   s.Coef(3) = static_cast<float>(sector_lookup(fixed ? "fixed_3" : "simple_3", theta));
 }
 
-ShapeSlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_triangle_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Triangle, in, s);
 }
-ShapeSlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_sector_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Sector, in, s);
 }
-ShapeSlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
+SlabOutcome run_ellipse_slab(const SlabInput& in, SlabState& s) {
   return run_shape(Shape::Ellipse, in, s);
+}
+
+SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Triangle, in, s, run_triangle_slab);
+}
+SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Sector, in, s, run_sector_slab);
+}
+SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s) {
+  return checked(Shape_Ellipse, in, s, run_ellipse_slab);
 }
 
 }  // namespace kov::slab

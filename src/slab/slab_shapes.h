@@ -37,26 +37,22 @@
 #pragma once
 
 #include "slab/slab_crack_width.h"
+#include "slab/slab_outcome.h"
 #include "slab/slab_state.h"
 
 namespace kov::slab {
 
-enum class ShapeSlabOutcome {
-  Calculated,         // results and report in the state, Cal_State 1
-  CrackLimitNotMet,   // calculated and reported, but a section's crack search
-                      // found no area that meets the allowed width (only with
-                      // an allowed width the window does not offer)
-  LengthNotPositive,  // slab_length (triangle Lx, sector R, ellipse a) is not a
-                      // positive number: refused, the state is left untouched
-  WidthNotPositive,   // slab_width (triangle Ly, ellipse b): refused likewise
-  NumericFailure,     // a value came out not finite: numeric_failure set,
-                      // Cal_State 0, no report
-};
-
 // Refusal of a slab whose dimensions cannot be analysed: the length (every
 // shape) and the width (rectangle, triangle, ellipse) must be positive
-// finite numbers.  Calculated means the dimensions are accepted.
-ShapeSlabOutcome check_slab_dimensions(const SlabInput& in);
+// finite numbers.  LengthNotPositive or WidthNotPositive; Calculated means
+// the dimensions are accepted.
+SlabEnd check_slab_dimensions(const SlabInput& in);
+
+// Whether every number the engine reads from a text (spans, angle,
+// thickness, cover, steel strength, loads, r, beta, allowed width) is
+// finite.  The drivers end with the data error otherwise, so that a text
+// such as "1e999" is never printed as "Inf", even without the box check.
+bool slab_numbers_finite(const SlabInput& in);
 
 // Coefficient routines: write Coef(1..6) (positions not used are 0).
 // Triangle and ellipse read Slab_Lx and Slab_Ly (mm); the sector reads
@@ -66,9 +62,24 @@ void El_facter_TriF(SlabState& s);
 void El_facter_Ellipse(SlabState& s);
 void El_facter_Sector(const SlabInput& in, SlabState& s);
 
-// Drivers: the whole calculation of one slab of the shape described by `in`.
-ShapeSlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
-ShapeSlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
-ShapeSlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
+// Drivers: the whole calculation of one slab of the shape described by `in`;
+// the outcome carries the report.  A length or width that is not a positive
+// number is refused with the data-error message "数据有错,请检查!" (title
+// "板的设计") and leaves the state untouched; a value that comes out not
+// finite ends with state 0, the same message and no report.
+// Before anything else each driver checks the input against the slab's
+// rules for its own shape (slab_input_refusal, slab_box_rules.h) and
+// refuses with the box's own message, or the data-error message for a list
+// out of range.
+SlabOutcome Triangle_Slab(const SlabInput& in, SlabState& s);
+SlabOutcome Sector_Slab(const SlabInput& in, SlabState& s);
+SlabOutcome Ellipse_Slab(const SlabInput& in, SlabState& s);
+
+// The drivers without the check of the input against the slab's rules: for
+// tests of the numeric safety net behind them, and for a caller that has
+// checked its input with slab_input_refusal itself.
+SlabOutcome run_triangle_slab(const SlabInput& in, SlabState& s);
+SlabOutcome run_sector_slab(const SlabInput& in, SlabState& s);
+SlabOutcome run_ellipse_slab(const SlabInput& in, SlabState& s);
 
 }  // namespace kov::slab

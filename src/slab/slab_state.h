@@ -12,6 +12,8 @@
 // to the report and to the result file, and that outlives one calculation:
 // a calculation overwrites what it computes and leaves the rest as it was
 // (a crack-only calculation keeps the strength arrays of the previous one).
+// The result state and the report are not part of it: each driver returns
+// them in its outcome (slab_outcome.h), and the designer keeps them.
 //
 // Positions 1..6 of the six-value arrays (Coef, Coef_Pl, M_q, M_qk,
 // Sigma_ss, As_q, As_w, Bar_d), for a rectangular slab:
@@ -109,13 +111,6 @@ struct SlabPositions {
   void clear() { value.fill(0.0f); }
 };
 
-// Results state of the slab designer.
-enum CalState : std::int16_t {
-  Cal_None = 0,        // no results
-  Cal_Calculated = 1,  // calculated, not saved
-  Cal_Saved = 2,       // saved
-};
-
 // The slab state.  Everything starts at zero (texts empty).
 struct SlabState {
   std::int16_t Bound_Code = 0;  // rectangular slab, see boundary_code()
@@ -135,21 +130,15 @@ struct SlabState {
   SlabPositions As_w;      // mm^2 per m: reinforcement required by the crack-width limit
   SlabPositions Bar_d;     // mm: bar diameter chosen by the crack-width design
 
-  std::string Slab_Result;  // report of the last calculation, UTF-8, CR LF line ends
-  std::int16_t Cal_State = Cal_None;
-
-  // Material values the slab routines read and write: concrete values of
-  // the slab's grade (fc carries the grade number into Concrete_Strength
-  // and, after a report, holds it again), steel design strength fy (N/mm^2,
-  // scaled in place by the civil-air-defence factor of the strength design)
-  // and clear cover Cover_c (mm).
+  // Material values the slab routines read and write: the grade number of
+  // the last report (30 for C30), the concrete values of the slab's grade
+  // (fcm scaled in place by the civil-air-defence factor of the strength
+  // design), steel design strength fy (N/mm^2, scaled likewise) and clear
+  // cover Cover_c (mm).
+  float grade = 0;
   ConcreteValues concrete;
   float fy = 0;
   float Cover_c = 0;
-
-  // Set when a value of the calculation came out not finite (an overflow or
-  // an invalid operation); the window reports it instead of the numbers.
-  bool numeric_failure = false;
 };
 
 // Marker in As_q of a section too small for its moment.

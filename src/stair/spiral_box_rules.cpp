@@ -1,7 +1,6 @@
 #include "stair/spiral_box_rules.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace kov::stair {
@@ -61,11 +60,7 @@ constexpr std::array kWindowRules = {
 
 design::RuleTable spiral_box_rules() { return kRules; }
 
-const design::BoxRule& spiral_rule(std::string_view name) {
-  const BoxRule* r = design::find_rule(kRules, name);
-  if (r == nullptr) throw std::logic_error("no spiral stair box rule " + std::string(name));
-  return *r;
-}
+const design::BoxRule& spiral_rule(std::string_view name) { return design::rule_named(kRules, name); }
 
 std::span<const SpiralBoxWindowRule> spiral_box_window_rules() { return kWindowRules; }
 

@@ -43,6 +43,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
     : QObject(&window),
       app_(app),
       window_(&window),
+      window_object_(&window),
       profile_(std::move(profile)),
       results_(results),
       calculate_(std::move(calculate)) {
@@ -122,7 +123,7 @@ void DesignerShell::show_result() { cycle_->Show_Result(); }
 void DesignerShell::save() { cycle_->save_clicked(); }
 
 void DesignerShell::leave() {
-  if (cycle_->confirm_return() && window_) window_->close();
+  if (cycle_->confirm_return()) window_->close();
 }
 
 bool DesignerShell::confirm_close() { return cycle_->confirm_close(); }
@@ -144,7 +145,7 @@ void DesignerShell::focus_first_control() {
 }
 
 bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return false;
+  if (watched != window_object_) return false;
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     focus_first_control();

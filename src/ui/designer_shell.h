@@ -136,7 +136,11 @@ class DesignerShell : public QObject {
   void focus_first_control();
 
   AppContext& app_;
-  QPointer<QDialog> window_;
+  // The window, and the same object as a plain QObject: the event filter
+  // compares with the latter, because events still reach it while the
+  // window is being destroyed, when it is no longer a QDialog.
+  QDialog* window_;
+  const QObject* window_object_;
   DesignerProfile profile_;
   ResultBinding results_;
   Calculate calculate_;

@@ -52,7 +52,7 @@ TEST(BeamStrength, ReproducesTheWorkedRectangle) {
     EXPECT_DOUBLE_EQ(r.Sec_h0, 462.5);
     EXPECT_EQ(r.warning.has_value(), c.warning);
     if (r.warning) {
-      EXPECT_EQ(*r.warning, (BeamMessage{"弯矩太大，请加大截面,或者增加受压钢筋面积！", "梁截面设计", 0}));
+      EXPECT_EQ(*r.warning, (design::Message{"弯矩太大，请加大截面,或者增加受压钢筋面积！", "梁截面设计", 0}));
     }
     EXPECT_FALSE(r.numeric_failure);
   }

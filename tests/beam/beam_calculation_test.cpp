@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beam/beam_calculation.h"
+#include "beam/beam_shear_torsion.h"
 #include "support/test_support.h"
 
 namespace kov::beam {
@@ -53,12 +54,19 @@ TEST(BeamCalculation, EffectiveFlangeWidthSetsTheMinimumSteelArea) {
     const char* hf;
     double Sec_A;
   };
+  // Flanges below 100 mm are refused by the window's height box, so the
+  // section routine is asked directly.
   for (const Case& c : {Case{"80", 312000}, Case{"40", 249600}, Case{"39", 240000}}) {
     SCOPED_TRACE(c.hf);
-    const BeamResult r = calculate_beam(t_section("300", "800", "1200", c.hf));
-    ASSERT_TRUE(r.calculated());
-    EXPECT_DOUBLE_EQ(r.values.Sec_A, c.Sec_A);
+    design::Message refusal;
+    const auto section = read_beam_section(t_section("300", "800", "1200", c.hf), refusal);
+    ASSERT_TRUE(section.has_value());
+    EXPECT_DOUBLE_EQ(section->Sec_A, c.Sec_A);
   }
+  // hf 120 (0.15): 900 <= 12 x 120, bf stays: A = 240000 + 900 x 120 = 348000.
+  const BeamResult r = calculate_beam(t_section("300", "800", "1200", "120"));
+  ASSERT_TRUE(r.calculated());
+  EXPECT_DOUBLE_EQ(r.values.Sec_A, 348000);
   // The rule on its own, including the I section's tension flange.
   EXPECT_DOUBLE_EQ(effective_flange_width(1200, 80, 300, 800), 1200);
   EXPECT_DOUBLE_EQ(effective_flange_width(1200, 40, 300, 800), 540);
@@ -100,9 +108,9 @@ TEST(BeamCalculation, MinimumRatiosFollowTheDesignRules) {
 }
 
 TEST(BeamCalculation, SectionChecksRefuseOrAccept) {
-  const BeamMessage height{"截面高度h<250mm,请重新输入截面！", "梁截面设计", 0};
-  const BeamMessage flange{"翼缘数据有错，请修改后再计算！", "梁截面设计", 0};
-  const BeamMessage diameter{"圆形截面直径d<250mm,重新输入截面!", "梁截面设计", 0};
+  const design::Message height{"截面高度h<250mm,请重新输入截面！", "梁截面设计", 0};
+  const design::Message flange{"翼缘数据有错，请修改后再计算！", "梁截面设计", 0};
+  const design::Message diameter{"圆形截面直径d<250mm,重新输入截面!", "梁截面设计", 0};
 
   BeamInput rect;
   rect.h[0] = "250";
@@ -127,7 +135,7 @@ TEST(BeamCalculation, SectionChecksRefuseOrAccept) {
   struct Case {
     const char* name;
     const BeamInput& in;
-    const BeamMessage* refusal;
+    const design::Message* refusal;
   };
   const Case cases[] = {
       {"rectangle h 250", rect, nullptr},
@@ -203,7 +211,7 @@ TEST(BeamCalculation, CrackCheckWithoutEffectiveDepthIsRefused) {
   EXPECT_EQ(r.state, 0);
   EXPECT_TRUE(r.report.empty());
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0], (BeamMessage{"有效高度h0≤0,请重新输入截面！", "梁截面设计", 16}));
+  EXPECT_EQ(r.messages[0], (design::Message{"有效高度h0≤0,请重新输入截面！", "梁截面设计", 16}));
 
   // Exactly zero is refused too: D 100, cover 72.5, bar 25.
   in.cover = 72.5;
@@ -217,24 +225,43 @@ TEST(BeamCalculation, CrackCheckWithoutEffectiveDepthIsRefused) {
   EXPECT_TRUE(calculate_beam(in).calculated());
 }
 
-TEST(BeamCalculation, UnusableInputIsADataError) {
-  const BeamMessage data_error{"数据有错,请检查!", "梁截面设计", 0};
-  std::vector<BeamInput> inputs(7);
+TEST(BeamCalculation, UnusableInputIsRefusedBeforeAnythingIsComputed) {
+  // List positions out of range are data errors; a box the window would
+  // refuse ends the calculation with that box's own message.
+  const design::Message data_error{"数据有错,请检查!", "梁截面设计", 0};
+  const design::Message moment{"梁的弯矩设计值限制在0～1e6kN*m范围内，请重新输入！", "弯矩输入", 16};
+  const design::Message shear{"梁的剪力限制在0～1e6kN范围内，请重新输入！", "剪力输入", 16};
+  const design::Message width{"梁截面宽度限制在100～2000mm范围内，请重新输入！", "梁截面输入", 16};
+  const design::Message height{"梁截面高度限制在100～5000，请重新输入！", "梁截面输入", 16};
+  const design::Message cover{"保护层厚度限制在20～100mm范围内，请重新输入！", "保护层厚度输入", 16};
+  std::vector<BeamInput> inputs(9);
+  std::vector<design::Message> expected(9);
   inputs[0].M = std::nan("");
+  expected[0] = moment;
   inputs[1].V = INFINITY;
+  expected[1] = shear;
   inputs[2].b[0] = "abc";
+  expected[2] = width;
   inputs[3].h[0] = "";
+  expected[3] = height;
   inputs[4].fc_position = 10;
+  expected[4] = data_error;
   inputs[5].steel_d_position = 4;
   inputs[5].fy_position = 0;  // the plain-bar list has four items
+  expected[5] = data_error;
   inputs[6].cover = -1;
+  expected[6] = cover;
+  inputs[7].M = -1;  // the window takes no negative moment
+  expected[7] = moment;
+  inputs[8].b[0] = "1e999";  // reads as infinity
+  expected[8] = width;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     SCOPED_TRACE(i);
     const BeamResult r = calculate_beam(inputs[i]);
     EXPECT_EQ(r.state, 0);
     EXPECT_TRUE(r.report.empty());
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], data_error);
+    EXPECT_EQ(r.messages[0], expected[i]);
   }
   // Boxes the shape does not use are not read: a rectangle ignores the flanges.
   BeamInput rect;
@@ -243,18 +270,38 @@ TEST(BeamCalculation, UnusableInputIsADataError) {
   EXPECT_TRUE(calculate_beam(rect).calculated());
 }
 
-TEST(BeamCalculation, NumericFailureInsideARoutineIsADataError) {
+TEST(BeamCalculation, NumericFailureInsideARoutineIsFlagged) {
   // A cover the window never lets through: 500 x 250 with c 238 leaves the
   // shear check a depth of 250 - 238 - 12 = 0, so its stirrup area is not
-  // finite.  The warning of the bending design comes first.
+  // finite.  The routine flags it; the entry point refuses the cover first.
   BeamInput in;
   in.h[0] = "250";
   in.cover = 238;
+  design::Message refusal;
+  auto section = read_beam_section(in, refusal);
+  ASSERT_TRUE(section.has_value());
+  EXPECT_TRUE(Beam_VT(in, *section).numeric_failure);
+
   const BeamResult r = calculate_beam(in);
   EXPECT_EQ(r.state, 0);
   EXPECT_TRUE(r.report.empty());
-  ASSERT_FALSE(r.messages.empty());
-  EXPECT_EQ(r.messages.back(), (BeamMessage{"数据有错,请检查!", "梁截面设计", 0}));
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages.back(),
+            (design::Message{"保护层厚度限制在20～100mm范围内，请重新输入！", "保护层厚度输入", 16}));
+}
+
+TEST(BeamCalculation, EntryPointRefusesAFlangeTheWindowRefuses) {
+  // hf 80 < 100: the window's height box refuses it, and so does the entry point.
+  const BeamResult r = calculate_beam(t_section("300", "800", "1200", "80"));
+  EXPECT_FALSE(r.calculated());
+  EXPECT_TRUE(r.report.empty());
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0], (design::Message{"梁截面高度限制在100～5000，请重新输入！", "梁截面输入", 16}));
+  // Only the boxes the type reads are checked: a crack check ignores M.
+  BeamInput crack;
+  crack.check = BeamCheck::CrackWidth;
+  crack.M = -5;
+  EXPECT_TRUE(calculate_beam(crack).calculated());
 }
 
 TEST(BeamCalculation, CrackOnlyReportsNoTorsionRatiosOfAnotherCalculation) {
@@ -305,6 +352,26 @@ TEST(BeamCalculation, SteelStressIsAlwaysOfThisCalculation) {
   report = calculate_beam(in).report;
   EXPECT_TRUE(has_line(report, "  受拉纵筋 Ask= 2mm^2"));
   EXPECT_TRUE(has_line(report, "  钢筋直径d=25mm, 钢筋应力 Qs=058N/mm^2"));
+}
+
+}  // namespace
+}  // namespace kov::beam
+
+namespace kov::beam {
+namespace {
+
+// Found by the calculation sweep: the compression-steel box accepts "-0"
+// (it reads as 0), and the report echoed it as "-0 mm^2".
+TEST(BeamCalculation, TypedNegativeZeroCompressionSteelIsEchoedWithoutItsSign) {
+  BeamInput in;
+  for (const char* typed : {"-0", " -0.00"}) {
+    in.As1 = typed;
+    const std::string report = calculate_beam(in).report;
+    const std::string expected = std::string("  受压纵筋As1= ") + (typed[0] == ' ' ? " 0.00" : "0") + " mm^2";
+    EXPECT_TRUE(has_line(report, expected)) << typed;
+  }
+  in.As1 = " 1000 ";
+  EXPECT_EQ(as1_echo(in), " 1000 ");  // otherwise as typed, blanks included
 }
 
 }  // namespace

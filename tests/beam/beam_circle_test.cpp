@@ -30,7 +30,7 @@ TEST(BeamAs, ReproducesTheWorkedBending) {
     // As = 7904.2, depth 0.8 r = 200.
     const CircleResult r = Beam_As(worked_circle(600));
     ASSERT_TRUE(r.warning);
-    EXPECT_EQ(*r.warning, (BeamMessage{"弯矩太大，请加大直径,或者增加受压钢筋面积！", "梁截面设计", 0}));
+    EXPECT_EQ(*r.warning, (design::Message{"弯矩太大，请加大直径,或者增加受压钢筋面积！", "梁截面设计", 0}));
     EXPECT_EQ(r.As1_Text, "3138");
     EXPECT_EQ(r.As_Text, " 7904 mm^2");
     EXPECT_DOUBLE_EQ(r.X_Depth, 200);

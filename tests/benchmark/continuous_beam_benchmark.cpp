@@ -11,7 +11,6 @@
 
 #include <vector>
 
-#include "continuous_beam/banded_cholesky.h"
 #include "continuous_beam/beam_analysis.h"
 
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab,
@@ -50,36 +49,35 @@ BandMatrix beam_band() {
   return K;
 }
 
-BandMatrix synthetic_band(std::size_t n, std::size_t w) {
+BandMatrix synthetic_band(int n, int w) {
   BandMatrix K(n, w);
-  for (std::size_t r = 0; r < n; ++r) {
-    K.at(r, 0) = 4.0 * static_cast<double>(w);
-    for (std::size_t q = 1; q < w && r + q < n; ++q) K.at(r, q) = -1.0 / static_cast<double>(q);
+  for (int r = 0; r < n; ++r) {
+    K.at(r, 0) = 4.0 * w;
+    for (int q = 1; q < w && r + q < n; ++q) K.at(r, q) = -1.0 / q;
   }
   return K;
 }
 
 void solve_ours(benchmark::State& state, const BandMatrix& K0) {
-  const std::size_t n = K0.rows();
+  const auto n = static_cast<std::size_t>(K0.size());
   std::vector<double> P(n), D(n);
   for (auto _ : state) {
     BandMatrix K = K0;
     std::fill(P.begin(), P.end(), 1e-3);
-    benchmark::DoNotOptimize(LTL_Matrix(K));
-    benchmark::DoNotOptimize(Beam_Solve_U(K, P, D));
+    benchmark::DoNotOptimize(kov::design::factorise_band(K));
+    benchmark::DoNotOptimize(kov::design::solve_factorised(K, P, D, kDisplacementLimit));
     benchmark::ClobberMemory();
   }
 }
 
 void solve_dpbsv(benchmark::State& state, const BandMatrix& K0) {
-  const int n = static_cast<int>(K0.rows());
-  const int kd = static_cast<int>(K0.half_band()) - 1;
+  const int n = K0.size();
+  const int kd = K0.width() - 1;
   const int ldab = kd + 1, nrhs = 1;
   std::vector<double> ab0(static_cast<std::size_t>(ldab * n), 0.0);
   for (int j = 0; j < n; ++j)
     for (int i = std::max(0, j - kd); i <= j; ++i)
-      ab0[static_cast<std::size_t>(kd + i - j + j * ldab)] =
-          K0.at(static_cast<std::size_t>(i), static_cast<std::size_t>(j - i));
+      ab0[static_cast<std::size_t>(kd + i - j + j * ldab)] = K0.at(i, j - i);
   std::vector<double> ab, b(static_cast<std::size_t>(n));
   for (auto _ : state) {
     ab = ab0;

@@ -5,26 +5,14 @@
 #include <vector>
 
 #include "continuous_beam/beam_analysis.h"
+#include "beam_fixture.h"
 #include "continuous_beam/straight_element.h"
 
 namespace kov::continuous_beam {
 namespace {
 
-// Level spans of the given lengths (m), pinned joints, no self weight.
-ContinuousBeamModel beam(std::initializer_list<float> lengths) {
-  ContinuousBeamModel m;
-  m.global.span_count = static_cast<std::int16_t>(lengths.size());
-  m.global.List_GR = 3;  // unit weight 0
-  Apply_Global_Data(m);
-  int i = 1;
-  for (float L : lengths) m.span(i++).Lx = L;
-  return m;
-}
-
-void load(ContinuousBeamModel& m, LoadFamily f, int span, Beam_Load l) {
-  SpanLoads& s = m.loads(f, span);
-  s.load[static_cast<std::size_t>(s.n++)] = l;
-}
+using test::beam;
+using test::load;
 
 float at(const SpanSections& a, int span, int section) {
   return a[static_cast<std::size_t>(span - 1)][static_cast<std::size_t>(section - 1)];
@@ -221,13 +209,6 @@ TEST(BeamAnalysis, MechanismsAndOverlapsAreRefused) {
   r = Continue_Beam_Cal(m);
   EXPECT_TRUE(r.solved);
   EXPECT_EQ(m.joint(2).Support_Width, 0.0f);
-
-  // Arched spans come with their own analysis.
-  m = beam({6, 6});
-  m.span(2).Arc_f = 1.5f;
-  r = Continue_Beam_Cal(m);
-  EXPECT_FALSE(r.solved);
-  ASSERT_TRUE(r.message.has_value());
 }
 
 TEST(BeamAnalysis, HugeLoadsFailInsteadOfPrintingInfinity) {
@@ -273,19 +254,20 @@ TEST(BeamAnalysis, SolverResidualOnRandomBeams) {
     BandMatrix K = assemble_stiffness(m, n, Ec);
     const std::vector<int> held = apply_supports(m, n, K);
     const BandMatrix K0 = K;
-    ASSERT_EQ(LTL_Matrix(K), 0) << trial;
+    ASSERT_EQ(design::factorise_band(K), design::BandStatus::Solved) << trial;
     const auto N = static_cast<std::size_t>(n.Nmax);
     std::vector<double> P(N), D(N);
     for (auto& p : P) p = -100 + 200 * rnd();
     const std::vector<double> P0 = P;
     // Rotations of a few milliradians: within the displacement limit.
-    ASSERT_EQ(Beam_Solve_U(K, P, D), 0) << trial;
+    ASSERT_EQ(design::solve_factorised(K, P, D, kDisplacementLimit), design::BandStatus::Solved) << trial;
     double res = 0, norm = 0;
     for (std::size_t r = 0; r < N; ++r) {
       if (std::find(held.begin(), held.end(), static_cast<int>(r + 1)) != held.end()) continue;
       double s = 0;
       for (std::size_t c = (r + 1 >= kHalfBand ? r + 1 - kHalfBand : 0); c < std::min(N, r + kHalfBand); ++c) {
-        s += (c >= r ? K0.at(r, c - r) : K0.at(c, r - c)) * D[c];
+        const int ri = static_cast<int>(r), ci = static_cast<int>(c);
+        s += (c >= r ? K0.at(ri, ci - ri) : K0.at(ci, ri - ci)) * D[c];
       }
       res += (s - P0[r]) * (s - P0[r]);
       norm += P0[r] * P0[r];

@@ -28,24 +28,54 @@ TEST(BandedCholesky, TwoByTwoWorkedByHand) {
   EXPECT_DOUBLE_EQ(k.at(0, 0), 2);
   EXPECT_DOUBLE_EQ(k.at(0, 1), 1);
   EXPECT_DOUBLE_EQ(k.at(1, 0), 2);
+  // Band cells beyond the last column are scaled but stay 0.
   for (int m = 2; m < 7; ++m) EXPECT_EQ(k.at(0, m), 0) << m;
+  for (int m = 1; m < 7; ++m) EXPECT_EQ(k.at(1, m), 0) << m;
   EXPECT_DOUBLE_EQ(p[0], 3);
   EXPECT_DOUBLE_EQ(p[1], 3);
   EXPECT_DOUBLE_EQ(u[0], 0.75);
-  EXPECT_DOUBLE_EQ(u[1], 1.5);  // the last unknown is never tested, 1.5 > 1
+  EXPECT_DOUBLE_EQ(u[1], 1.5);  // the last unknown is never held to the limit, 1.5 > 1
 }
 
 // p = (10, 1): y = (5, -2), u(2) = -1, u(1) = (5 - 1 * (-1)) / 2 = 3 > 1.
+// The factor is made once and serves both right-hand sides.
 TEST(BandedCholesky, DisplacementAboveTheLimitStopsTheBackSubstitution) {
   BandMatrix k = two_by_two();
+  ASSERT_EQ(factorise_band(k), BandStatus::Solved);
   std::vector<double> p = {10, 1}, u(2, 0.0);
-  EXPECT_EQ(solve_band(k, p, u, 1.0), BandStatus::LargeDisplacement);
+  EXPECT_EQ(solve_factorised(k, p, u, 1.0), BandStatus::LargeDisplacement);
   EXPECT_DOUBLE_EQ(u[0], 3);
   EXPECT_DOUBLE_EQ(u[1], -1);
   // The same system against a limit of 3: exactly at the limit passes.
-  BandMatrix k2 = two_by_two();
-  std::vector<double> p2 = {10, 1};
-  EXPECT_EQ(solve_band(k2, p2, u, 3.0), BandStatus::Solved);
+  p = {10, 1};
+  EXPECT_EQ(solve_factorised(k, p, u, 3.0), BandStatus::Solved);
+}
+
+// A diagonal matrix: the factor holds the square roots of the diagonal and
+// u = p / K(r, r).  A displacement of exactly 1.0 passes the limit 1.0; one
+// just above, or one that is not finite, fails, and so does a last unknown
+// that is not finite (it is held to no limit, but never handed on as inf).
+TEST(BandedCholesky, DiagonalMatrixAndTheDisplacementLimit) {
+  BandMatrix k(3, 7);
+  k.at(0, 0) = 4;
+  k.at(1, 0) = 9;
+  k.at(2, 0) = 16;
+  ASSERT_EQ(factorise_band(k), BandStatus::Solved);
+  EXPECT_EQ(k.at(0, 0), 2.0);
+  EXPECT_EQ(k.at(1, 0), 3.0);
+  EXPECT_EQ(k.at(2, 0), 4.0);
+  std::vector<double> u(3);
+  std::vector<double> p = {4, 9, 8};
+  EXPECT_EQ(solve_factorised(k, p, u, 1.0), BandStatus::Solved);
+  EXPECT_EQ(u, (std::vector<double>{1.0, 1.0, 0.5}));
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::vector<double> p;
+  } failing[] = {{{4, 9.0000001, 8}}, {{4, inf, 8}}, {{4, 9, inf}}};
+  for (const auto& c : failing) {
+    p = c.p;
+    EXPECT_EQ(solve_factorised(k, p, u, 1.0), BandStatus::LargeDisplacement) << c.p[1] << " " << c.p[2];
+  }
 }
 
 TEST(BandedCholesky, OneEquationIsDividedAndNeverTested) {
@@ -56,28 +86,28 @@ TEST(BandedCholesky, OneEquationIsDividedAndNeverTested) {
   EXPECT_DOUBLE_EQ(u[0], 5e39);
 }
 
-// Unusable pivots: zero (a free frame), negative (also at the last row), NaN.
-// A pivot of exactly 1e-100 is still used.
+// Unusable pivots, at the first and at the last row: zero (a free frame),
+// negative, below 1e-100, infinite, NaN.  A pivot of exactly 1e-100 is still
+// used.  [[1, 2], [2, 1]] and [[1, 1], [1, 1]] leave a last pivot of
+// 1 - 4 = -3 and 1 - 1 = 0 after the elimination.
 TEST(BandedCholesky, PivotsThatCannotDivideAreReported) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case {
-    double k00, k01, k11;
-    BandStatus expected;
-  } cases[] = {
-      {0, 0, 1, BandStatus::SmallPivot},
-      {1, 2, 1, BandStatus::SmallPivot},  // last pivot 1 - 4 = -3
-      {nan, 0, 1, BandStatus::SmallPivot},
-      {1, 0, 0, BandStatus::SmallPivot},
-      {1e-100, 0, 1, BandStatus::Solved},
-  };
-  for (const Case& c : cases) {
+  const double inf = std::numeric_limits<double>::infinity();
+  auto factorise = [](double k00, double k01, double k11) {
     BandMatrix k(2, 2);
-    k.at(0, 0) = c.k00;
-    k.at(0, 1) = c.k01;
-    k.at(1, 0) = c.k11;
-    std::vector<double> p = {0, 0}, u(2);
-    EXPECT_EQ(solve_band(k, p, u, 1.0), c.expected) << c.k00 << " " << c.k01 << " " << c.k11;
+    k.at(0, 0) = k00;
+    k.at(0, 1) = k01;
+    k.at(1, 0) = k11;
+    return factorise_band(k);
+  };
+  for (double bad : {0.0, -1.0, 1e-101, inf, nan}) {
+    EXPECT_EQ(factorise(bad, 0, 1), BandStatus::SmallPivot) << bad;
+    EXPECT_EQ(factorise(1, 0, bad), BandStatus::SmallPivot) << bad;
   }
+  EXPECT_EQ(factorise(1, 2, 1), BandStatus::SmallPivot);
+  EXPECT_EQ(factorise(1, 1, 1), BandStatus::SmallPivot);
+  EXPECT_EQ(factorise(1e-100, 0, 1), BandStatus::Solved);
+  EXPECT_EQ(factorise(1, 0, 1e-100), BandStatus::Solved);
 }
 
 // Dense reference: Gaussian elimination with partial pivoting on the full

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "slab/slab_test_inputs.h"
 #include "slab/slab_coefficients.h"
 #include "slab/slab_edge_codes.h"
 #include "slab/slab_rect_analysis.h"
@@ -86,7 +87,8 @@ TEST(SlabEdgeCodes, EveryCombinationReachesItsRoutineAndSpanOrIsRefused) {
           EXPECT_EQ(is_covered_edge_code(code), expected.has_value());
           EXPECT_EQ(has_no_free_edge(code), L != F && U != F && R != F && D != F);
 
-          SlabInput in;
+          SlabInput in = test_inputs::sound_slab(Shape_Rectangle);
+          in.Qiang_lie = Design_Strength;
           in.List_Left = L;
           in.List_up = U;
           in.List_Right = R;
@@ -97,9 +99,12 @@ TEST(SlabEdgeCodes, EveryCombinationReachesItsRoutineAndSpanOrIsRefused) {
           in.slab_qs = "10";
           if (!expected) {
             SlabState s;
-            s.Slab_Result = "previous";
-            EXPECT_EQ(Rect_Slab(in, s), RectSlabOutcome::CodeNotCovered);
-            EXPECT_EQ(s.Slab_Result, "previous");  // refused before anything is touched
+            s.Slab_Lx = 1234;
+            const SlabOutcome refused = Rect_Slab(in, s);
+            EXPECT_EQ(refused.end, SlabEnd::CodeNotCovered);
+            EXPECT_EQ(refused.messages.back(),
+                      (design::Message{"对不起，此程序无法计算此板！", "板的设计", 0}));
+            EXPECT_EQ(s.Slab_Lx, 1234);  // refused before anything is touched
             continue;
           }
           ++covered;

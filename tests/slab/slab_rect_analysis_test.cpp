@@ -182,23 +182,25 @@ TEST(SlabRectAnalysis, OnlyThePassesAskedForRun) {
 
   in.Qiang_lie = Design_Strength;
   SlabState s = prefilled();
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_EQ(s.Load_qk, sentinel);
   EXPECT_EQ(s.M_qk(1), sentinel);
   EXPECT_EQ(s.As_w(1), sentinel);
   EXPECT_NE(s.M_q(1), sentinel);
   EXPECT_NE(s.As_q(1), sentinel);
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
+  EXPECT_TRUE(outcome.calculated());
 
   in.Qiang_lie = Design_Crack;
   s = prefilled();
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_EQ(s.Load_q, sentinel);
   EXPECT_EQ(s.M_q(1), sentinel);
   EXPECT_EQ(s.As_q(1), sentinel);
   EXPECT_NE(s.M_qk(1), sentinel);
   EXPECT_NE(s.As_w(1), sentinel);
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
+  EXPECT_TRUE(outcome.calculated());
 }
 
 TEST(SlabRectAnalysis, WholeCalculationDesignsAndReports) {
@@ -206,12 +208,14 @@ TEST(SlabRectAnalysis, WholeCalculationDesignsAndReports) {
   SlabInput in = rect("4", "4", 2, 2, 2, 2);
   in.Qiang_lie = Design_Both;
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_NEAR(s.M_q(3), 8.176, 2e-6);
   EXPECT_GT(s.As_q(3), 0.0f);
   EXPECT_GT(s.As_w(3), 0.0f);
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
-  EXPECT_NE(s.Slab_Result.find("四边固端板弹性计算结果"), std::string::npos);
+  EXPECT_TRUE(outcome.calculated());
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_NE(outcome.report.find("四边固端板弹性计算结果"), std::string::npos);
 }
 
 TEST(SlabRectAnalysis, CrackPassUsesTheStrengthPassCoefficientsForEveryCode) {
@@ -220,60 +224,74 @@ TEST(SlabRectAnalysis, CrackPassUsesTheStrengthPassCoefficientsForEveryCode) {
     SlabInput in = rect("3.3", "5.1", code / 27, code / 9 % 3, code / 3 % 3, code % 3);
     SlabState strength;
     in.Qiang_lie = Design_Strength;
-    ASSERT_EQ(Rect_Slab(in, strength), RectSlabOutcome::Calculated);
+    ASSERT_EQ(Rect_Slab(in, strength).end, SlabEnd::Calculated);
     SlabState crack;
     in.Qiang_lie = Design_Crack;
-    ASSERT_EQ(Rect_Slab(in, crack), RectSlabOutcome::Calculated);
+    ASSERT_EQ(Rect_Slab(in, crack).end, SlabEnd::Calculated);
     EXPECT_EQ(strength.Coef.value, crack.Coef.value) << code;
   }
 }
 
 TEST(SlabRectAnalysis, RefusedSlabsLeaveTheStateAlone) {
   SlabState s;
-  s.Cal_State = Cal_Saved;
-  s.Slab_Result = "previous report";
-  // code 5: upper and left free, right simply supported, lower fixed
-  EXPECT_EQ(Rect_Slab(rect("3", "5", 0, 0, 1, 2), s), RectSlabOutcome::CodeNotCovered);
+  s.Slab_Lx = 1234;
+  s.M_q(1) = 5.5f;
+  const design::Message not_covered{"对不起，此程序无法计算此板！", "板的设计", 0};
+  const design::Message data_error{"数据有错,请检查!", "板的设计", 0};
   SlabInput plastic_free = rect("3", "5", 2, 2, 2, 0);  // code 78 has a free edge
   plastic_free.dan_su = 1;
-  EXPECT_EQ(Rect_Slab(plastic_free, s), RectSlabOutcome::PlasticWithFreeEdge);
-  // Spans that are not positive numbers would divide by zero in the side
-  // ratio of the report.
-  EXPECT_EQ(Rect_Slab(rect("0", "5", 1, 1, 1, 1), s), RectSlabOutcome::LengthNotPositive);
-  EXPECT_EQ(Rect_Slab(rect("3", "-2", 1, 1, 1, 1), s), RectSlabOutcome::WidthNotPositive);
-  EXPECT_EQ(Rect_Slab(rect("3", "abc", 1, 1, 1, 1), s), RectSlabOutcome::WidthNotPositive);
-  EXPECT_EQ(s.Cal_State, Cal_Saved);
-  EXPECT_EQ(s.Slab_Result, "previous report");
+  struct Case {
+    SlabInput in;
+    SlabEnd end;
+    design::Message message;
+  };
+  const Case cases[] = {
+      // code 5: upper and left free, right simply supported, lower fixed
+      {rect("3", "5", 0, 0, 1, 2), SlabEnd::CodeNotCovered, not_covered},
+      {plastic_free, SlabEnd::PlasticWithFreeEdge, data_error},
+      // Spans that are not positive numbers would divide by zero in the side
+      // ratio of the report.
+      {rect("0", "5", 1, 1, 1, 1), SlabEnd::LengthNotPositive, data_error},
+      {rect("3", "-2", 1, 1, 1, 1), SlabEnd::WidthNotPositive, data_error},
+      {rect("3", "abc", 1, 1, 1, 1), SlabEnd::WidthNotPositive, data_error},
+  };
+  for (const Case& c : cases) {
+    const SlabOutcome o = run_rect_slab(c.in, s);
+    EXPECT_EQ(o.end, c.end);
+    EXPECT_EQ(o.state, 0);
+    EXPECT_TRUE(o.report.empty());
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0], c.message);
+  }
+  EXPECT_EQ(s.Slab_Lx, 1234);
+  EXPECT_EQ(s.M_q(1), 5.5f);
 }
 
 TEST(SlabRectAnalysis, NumericFailureIsReportedNotCalculated) {
   SlabState s;
   SlabInput huge = rect("3", "5", 1, 1, 1, 1);
   huge.slab_qs = "1e300";  // moments overflow single precision
-  EXPECT_EQ(Rect_Slab(huge, s), RectSlabOutcome::NumericFailure);
-  EXPECT_TRUE(s.numeric_failure);
-  EXPECT_EQ(s.Cal_State, Cal_None);
-  EXPECT_TRUE(s.Slab_Result.empty());
+  const SlabOutcome o = run_rect_slab(huge, s);
+  EXPECT_EQ(o.end, SlabEnd::NumericFailure);
+  EXPECT_EQ(o.state, 0);
+  EXPECT_TRUE(o.report.empty());
 
   // Plastic square slab fixed all round with beta = -1: the denominator
   // 2 + 2 + 2 beta + 2 beta vanishes.
   SlabInput zero = rect("4", "4", 2, 2, 2, 2);
   zero.dan_su = 1;
   zero.slab_beta = "-1";
-  EXPECT_EQ(Rect_Slab(zero, s), RectSlabOutcome::NumericFailure);
-  EXPECT_TRUE(s.numeric_failure);
+  EXPECT_EQ(run_rect_slab(zero, s).end, SlabEnd::NumericFailure);
 
   // A steel strength of 0 gives infinite areas: reported, never printed.
   SlabInput no_steel = rect("3", "5", 1, 1, 1, 1);
   no_steel.slab_fy = "0";
-  EXPECT_EQ(Rect_Slab(no_steel, s), RectSlabOutcome::NumericFailure);
+  EXPECT_EQ(run_rect_slab(no_steel, s).end, SlabEnd::NumericFailure);
   no_steel.Qiang_lie = Design_Crack;
-  EXPECT_EQ(Rect_Slab(no_steel, s), RectSlabOutcome::NumericFailure);
-  EXPECT_TRUE(s.Slab_Result.empty());
+  EXPECT_TRUE(run_rect_slab(no_steel, s).report.empty());
 
-  // The next sound slab clears the flag.
-  EXPECT_EQ(Rect_Slab(rect("3", "5", 1, 1, 1, 1), s), RectSlabOutcome::Calculated);
-  EXPECT_FALSE(s.numeric_failure);
+  // The next sound slab is calculated.
+  EXPECT_EQ(Rect_Slab(rect("3", "5", 1, 1, 1, 1), s).end, SlabEnd::Calculated);
 }
 
 }  // namespace
@@ -286,9 +304,11 @@ TEST(SlabRectAnalysis, UnmetCrackLimitIsReportedToTheCaller) {
   SlabState s;
   SlabInput in = rect("3", "5", 1, 1, 1, 1);
   in.Qiang_lie = Design_Crack;
-  in.slab_wmax = "-0.1";  // no area can bring the width below zero
-  EXPECT_EQ(Rect_Slab(in, s), RectSlabOutcome::CrackLimitNotMet);
-  EXPECT_FALSE(s.Slab_Result.empty());  // the report still stands
+  in.slab_wmax = "-0.1";  // no area can bring the width below zero (outside the list)
+  const SlabOutcome o = run_rect_slab(in, s);
+  EXPECT_EQ(o.end, SlabEnd::CrackLimitNotMet);
+  EXPECT_TRUE(o.calculated());
+  EXPECT_FALSE(o.report.empty());  // the report still stands
 }
 
 }  // namespace

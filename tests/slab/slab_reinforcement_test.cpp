@@ -124,15 +124,12 @@ TEST(SlabAs, EngineRoutinesReadTheBoxesAndKeepTheFactorsApart) {
   EXPECT_EQ(state.Cover_c, 15.0f);
   EXPECT_EQ(state.Slab_Thick, 100.0);
   EXPECT_NEAR(state.As_q(1), 206.05, 0.05);  // as in CivilDefenceFactors
-  EXPECT_EQ(state.Cal_State, Cal_Calculated);
 
-  state.Cal_State = Cal_None;
   Slab_Crack(in, state);
   EXPECT_EQ(state.fy, 210.0f);
   EXPECT_EQ(state.Cover_c, 20.0f);
   EXPECT_EQ(state.Bar_d(1), 10.0f);  // fy < 211: 10 mm bars
   EXPECT_LE(state.Sigma_ss(1), 210.0f);
-  EXPECT_EQ(state.Cal_State, Cal_Calculated);
 }
 
 }  // namespace

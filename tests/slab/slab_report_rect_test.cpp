@@ -57,8 +57,9 @@ TEST(RectReport, DefaultSlabFourFixedEdges) {
   //   supports: alpha_s = 4.599e6 / (11e3 x 6241) = 0.066991, gamma_s = 0.96530,
   //      As = 4.599e6 / (0.96530 x 210 x 79) = 287.18
   SlabState s;
-  ASSERT_EQ(Rect_Slab(default_slab(), s), RectSlabOutcome::Calculated);
-  expect_lines(s.Slab_Result,
+  const SlabOutcome outcome = Rect_Slab(default_slab(), s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "四边固端板弹性计算结果：  ",
                 sp(10),
@@ -75,7 +76,7 @@ TEST(RectReport, DefaultSlabFourFixedEdges) {
                 row3(" 左.右支座：", "0.0511", 6, "4.60", 8, " 287"),
                 row3(" 上.下支座：", "0.0511", 6, "4.60", 8, " 287"),
                 ""});
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
+  EXPECT_TRUE(outcome.calculated());
 }
 
 TEST(RectReport, MixedEdgesStrengthAndCrack) {
@@ -105,10 +106,11 @@ TEST(RectReport, MixedEdgesStrengthAndCrack) {
   in.slab_r = "1.1";
   in.Qiang_lie = Design_Both;
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   ASSERT_EQ(s.Bound_Code, 71);
   expect_lines(
-      s.Slab_Result,
+      outcome.report,
       {"",
        sp(10) + "三边固端，一边简支板弹性计算结果：",
        sp(10),
@@ -166,9 +168,10 @@ TEST(RectReport, PlasticSlabWithCivilDefence) {
   in.slab_wmax = "0.3";
   in.Qiang_lie = Design_Both;
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   expect_lines(
-      s.Slab_Result,
+      outcome.report,
       {"",
        sp(10) + "两对边固端，两对边简支板塑性计算结果：",
        sp(10),
@@ -197,7 +200,9 @@ TEST(RectReport, PlasticSlabWithCivilDefence) {
        ""});
   // The report restores the typed steel strength and the grade number.
   EXPECT_EQ(s.fy, 310.0f);
-  EXPECT_EQ(s.concrete.fc, 30.0f);
+  EXPECT_EQ(s.grade, 30.0f);
+  // The design strength stays apart from the grade: C30 has fc 15.0 N/mm^2.
+  EXPECT_EQ(s.concrete.fc, 15.0f);
 }
 
 TEST(RectReport, CantileverSlab) {
@@ -226,9 +231,10 @@ TEST(RectReport, CantileverSlab) {
   in.slab_r = "1.2";
   in.Qiang_lie = Design_Both;
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   expect_lines(
-      s.Slab_Result,
+      outcome.report,
       {"",
        sp(10) + "飘板弹性计算结果：",
        sp(10),
@@ -287,9 +293,10 @@ TEST(RectReport, OneFreeEdgeOppositeFixedUsesTheMendedCoefficients) {
   in.slab_h = "180";
   in.slab_qs = "8";
   SlabState s;
-  ASSERT_EQ(Rect_Slab(in, s), RectSlabOutcome::Calculated);
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   ASSERT_EQ(s.Bound_Code, 32);
-  expect_lines(s.Slab_Result,
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "两对边简支，一边自由，一边固定板弹性计算结果：",
                 sp(10),
@@ -352,8 +359,7 @@ TEST(RectReport, TitlesOfAllSeventeenGroups) {
   SlabInput in = default_slab();
   in.List_Left = in.List_up = Edge_Free;  // code 8
   SlabState s;
-  Rect_Result(in, s);
-  const auto lines = kov::test::split_crlf(s.Slab_Result);
+    const auto lines = kov::test::split_crlf(Rect_Result(in, s));
   ASSERT_GT(lines.size(), 2u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], sp(10));
@@ -396,8 +402,7 @@ TEST(RectReport, RowRuleForEveryEdgePair) {
       in.dan_su = plastic ? 1 : 0;
       in.Qiang_lie = Design_Strength;
       SlabState s;
-      Rect_Result(in, s);
-      const auto lines = kov::test::split_crlf(s.Slab_Result);
+            const auto lines = kov::test::split_crlf(Rect_Result(in, s));
       // Head at line 11 (12 with the beta line); one line less when the case
       // has no title (the plastic method with a free edge).
       const bool titled = !rect_report_title(boundary_code(in), plastic).empty();
@@ -429,8 +434,7 @@ TEST(RectReport, RowsCarryTheirPositionsValues) {
     s.As_w(p) = 1000.0f * p;
     s.Bar_d(p) = 10.0f + p;
   }
-  Rect_Result(in, s);
-  const auto lines = kov::test::split_crlf(s.Slab_Result);
+    const auto lines = kov::test::split_crlf(Rect_Result(in, s));
   ASSERT_EQ(lines.size(), 29u);
   const int strength[] = {1, 2, 3, 5, 6};
   for (int i = 0; i < 5; ++i) {
@@ -448,8 +452,7 @@ TEST(RectReport, CrackOnlyAndRatioAndAlpha) {
   in.Qiang_lie = Design_Crack;
   in.dan_su = 1;  // plastic method: still no strength section and no beta line
   SlabState s;
-  Rect_Result(in, s);
-  auto lines = kov::test::split_crlf(s.Slab_Result);
+    auto lines = kov::test::split_crlf(Rect_Result(in, s));
   ASSERT_GT(lines.size(), 8u);
   EXPECT_EQ(lines[1], sp(10) + "四边固端板塑性计算结果：  ");
   EXPECT_EQ(lines[5], "  fc = C20,  fy =  210 N/mm^2");
@@ -460,8 +463,7 @@ TEST(RectReport, CrackOnlyAndRatioAndAlpha) {
   // The mark and the thickness are printed exactly as typed.
   in.slab_code = " B-1 (东)";
   in.slab_h = "120.0";
-  Rect_Result(in, s);
-  lines = kov::test::split_crlf(s.Slab_Result);
+    lines = kov::test::split_crlf(Rect_Result(in, s));
   EXPECT_EQ(lines[3], "  板的编号： B-1 (东)");
   EXPECT_EQ(lines[4], "  Lx = 3.00 m, Ly = 3.00 m , h = 120.0mm,   Lx/Ly = 1.00");
 
@@ -486,8 +488,7 @@ TEST(RectReport, CrackOnlyAndRatioAndAlpha) {
     in.slab_length = c.lx;
     in.slab_width = c.ly;
     in.slab_beta = "1.9";
-    Rect_Result(in, s);
-    lines = kov::test::split_crlf(s.Slab_Result);
+        lines = kov::test::split_crlf(Rect_Result(in, s));
     const std::string tail = c.ratio_tail;
     EXPECT_EQ(lines[4].substr(lines[4].size() - tail.size()), tail);
     EXPECT_EQ(lines[9], std::string("  塑性系数β= 1.90, α=") + c.alpha);

@@ -38,8 +38,9 @@ TEST(TriangleReport, ThreeFixedEdgesBothSections) {
   //   stresses 202.98, 203.03, 201.03, 200.94 (all below fy, no cap).
   const SlabInput in = fixed_triangle_3x3();
   SlabState s;
-  ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
-  expect_lines(s.Slab_Result,
+  const SlabOutcome outcome = Triangle_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "等腰三角形三边固端板弹性计算结果：",
                 "",
@@ -82,8 +83,9 @@ TEST(TriangleReport, SectionsByCalculationType) {
   SlabState s;
 
   in.Qiang_lie = Design_Strength;
-  ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
-  auto lines = kov::test::split_crlf(s.Slab_Result);
+  const SlabOutcome outcome = Triangle_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  auto lines = kov::test::split_crlf(outcome.report);
   ASSERT_EQ(lines.size(), 15u);  // lines 1..13 and a final empty line
   EXPECT_EQ(lines[1], sp(10) + "等腰三角形三边简支板弹性计算结果：");
   EXPECT_EQ(lines[4], "  Lx = 3.00 m, Ly = 2.00 m , h = 100mm,   Lx/Ly = 1.50");
@@ -91,8 +93,9 @@ TEST(TriangleReport, SectionsByCalculationType) {
   EXPECT_EQ(lines[14], "");
 
   in.Qiang_lie = Design_Crack;
-  ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
-  lines = kov::test::split_crlf(s.Slab_Result);
+  const SlabOutcome crack = Triangle_Slab(in, s);
+  ASSERT_EQ(crack.end, SlabEnd::Calculated);
+  lines = kov::test::split_crlf(crack.report);
   // Lines 1..7, then the crack section (empty, title, empty, qk, width,
   // empty, head, two rows) and the final empty line.
   ASSERT_EQ(lines.size(), 17u);
@@ -123,8 +126,9 @@ TEST(SectorReport, FixedEdgeWithCivilDefence) {
   in.Ren_Fang = 1;
   in.Qiang_lie = Design_Strength;
   SlabState s;
-  ASSERT_EQ(Sector_Slab(in, s), ShapeSlabOutcome::Calculated);
-  expect_lines(s.Slab_Result,
+  const SlabOutcome outcome = Sector_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "扇边固端扇形板弹性计算结果：",
                 "",
@@ -141,7 +145,7 @@ TEST(SectorReport, FixedEdgeWithCivilDefence) {
                 " 扇边支座：  " + sp(3) + "0.0488" + sp(6) + "1.95" + sp(8) + " 47",
                 ""});
   EXPECT_EQ(s.fy, 310.0f);
-  EXPECT_EQ(s.concrete.fc, 20.0f);
+  EXPECT_EQ(s.grade, 20.0f);
 }
 
 TEST(EllipseReport, CrackOnlyWidthLineFirst) {
@@ -164,8 +168,9 @@ TEST(EllipseReport, CrackOnlyWidthLineFirst) {
   in.slab_r = "1.3";
   in.Qiang_lie = Design_Crack;
   SlabState s;
-  ASSERT_EQ(Ellipse_Slab(in, s), ShapeSlabOutcome::Calculated);
-  expect_lines(s.Slab_Result,
+  const SlabOutcome outcome = Ellipse_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  expect_lines(outcome.report,
                {"",
                 sp(10) + "椭圆形板弹性计算结果：",
                 "",
@@ -204,8 +209,7 @@ TEST(EllipseReport, RatioLabel) {
     in.slab_width = c.b;
     in.slab_h = "100";
     SlabState s;
-    Ellipse_Result(in, s);
-    const auto lines = kov::test::split_crlf(s.Slab_Result);
+        const auto lines = kov::test::split_crlf(Ellipse_Result(in, s));
     ASSERT_GT(lines.size(), 4u);
     const std::string& size_line = lines[4];
     EXPECT_EQ(size_line.substr(size_line.size() - std::string(c.tail).size()), c.tail)
@@ -222,8 +226,7 @@ TEST(ShapeReports, AreaTooSmallAndTruncatedIntegers) {
   s.M_q(1) = 12.34f;
   s.As_q(1) = 335.7f;
   s.As_q(2) = As_too_small;
-  Triangle_Result(in, s);
-  const auto lines = kov::test::split_crlf(s.Slab_Result);
+    const auto lines = kov::test::split_crlf(Triangle_Result(in, s));
   ASSERT_GT(lines.size(), 13u);
   EXPECT_EQ(lines[12], " X方向跨中：" + sp(3) + "0.0513" + sp(6) + "12.34" + sp(7) + " 335");
   EXPECT_EQ(lines[13], " Y方向跨中：" + sp(3) + "0.0000" + sp(6) + "0.00" + sp(8) + " 888888");

@@ -144,7 +144,8 @@ TEST(TriangleSlab, MomentsWithPoissonCorrectionAndMagnifier) {
   //   M1 = 0.7056 + 0.1667 x 0.5904 = 0.804020, M2 = 0.5904 + 0.1667 x 0.7056 = 0.708024.
   const SlabInput in = fixed_triangle_3x3();
   SlabState s;
-  ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
+  const SlabOutcome outcome = Triangle_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_NEAR(s.M_q(1), 1.105527, 2e-6);
   EXPECT_NEAR(s.M_q(2), 0.973532, 2e-6);
   EXPECT_NEAR(s.M_q(3), 1.863, 1e-6);
@@ -158,10 +159,10 @@ TEST(TriangleSlab, MomentsWithPoissonCorrectionAndMagnifier) {
   EXPECT_EQ(s.Load_q, 10.0);
   EXPECT_EQ(s.Load_qk, 8.0f);
   EXPECT_EQ(s.Poisson_v, 0.1667f);
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
-  EXPECT_FALSE(s.Slab_Result.empty());
+  EXPECT_TRUE(outcome.calculated());
+  EXPECT_FALSE(outcome.report.empty());
   // The report stores the grade number, the typed fy and the lengths in metres.
-  EXPECT_EQ(s.concrete.fc, 20.0f);
+  EXPECT_EQ(s.grade, 20.0f);
   EXPECT_EQ(s.fy, 210.0f);
   EXPECT_EQ(s.Slab_Lx, 3.0);
   EXPECT_EQ(s.Slab_Ly, 3.0f);
@@ -186,7 +187,8 @@ TEST(EllipseSlab, ShorterAxisAndQuarterOfTheMoment) {
   in.Qiang_lie = Design_Strength;
   SlabState s;
   s.M_qk(1) = 42;  // the crack pass does not run and leaves its values
-  ASSERT_EQ(Ellipse_Slab(in, s), ShapeSlabOutcome::Calculated);
+  const SlabOutcome outcome = Ellipse_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_NEAR(s.M_q(1), 1.630116, 2e-6);
   EXPECT_NEAR(s.M_q(2), 3.655035, 2e-6);
   EXPECT_EQ(s.M_qk(1), 42.0f);
@@ -209,7 +211,8 @@ TEST(SectorSlab, RadiusIsTheReferenceLengthAndSpansStay) {
   SlabState s;
   s.Slab_Lx = 1234;
   s.Slab_Ly = 567;
-  ASSERT_EQ(Sector_Slab(in, s), ShapeSlabOutcome::Calculated);
+  const SlabOutcome outcome = Sector_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_NEAR(s.M_q(1), 0.994690, 2e-6);
   EXPECT_NEAR(s.M_q(2), 0.834696, 2e-6);
   EXPECT_NEAR(s.M_q(3), 1.952, 1e-6);
@@ -224,7 +227,8 @@ TEST(ShapeSlabs, PassesRunAsChosen) {
   s.M_q(1) = 7;
   s.As_q(1) = 8;
   s.Load_q = 9;
-  ASSERT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::Calculated);
+  const SlabOutcome outcome = Triangle_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
   EXPECT_EQ(s.M_q(1), 7.0f);
   EXPECT_EQ(s.As_q(1), 8.0f);
   EXPECT_EQ(s.Load_q, 9.0);
@@ -236,17 +240,17 @@ TEST(ShapeSlabs, DimensionsThatAreNotPositiveAreRefused) {
     int shape;
     const char* length;
     const char* width;
-    ShapeSlabOutcome expected;
+    SlabEnd expected;
   };
   const Case cases[] = {
-      {Shape_Triangle, "0", "3", ShapeSlabOutcome::LengthNotPositive},
-      {Shape_Triangle, "3", "-1", ShapeSlabOutcome::WidthNotPositive},
-      {Shape_Ellipse, "abc", "2", ShapeSlabOutcome::LengthNotPositive},
-      {Shape_Ellipse, "4", "", ShapeSlabOutcome::WidthNotPositive},
-      {Shape_Sector, "0", "", ShapeSlabOutcome::LengthNotPositive},
-      {Shape_Sector, "2", "", ShapeSlabOutcome::Calculated},  // no width for a sector
-      {Shape_Rectangle, "3", "0", ShapeSlabOutcome::WidthNotPositive},
-      {Shape_Rectangle, "1e999", "3", ShapeSlabOutcome::LengthNotPositive},  // overflows
+      {Shape_Triangle, "0", "3", SlabEnd::LengthNotPositive},
+      {Shape_Triangle, "3", "-1", SlabEnd::WidthNotPositive},
+      {Shape_Ellipse, "abc", "2", SlabEnd::LengthNotPositive},
+      {Shape_Ellipse, "4", "", SlabEnd::WidthNotPositive},
+      {Shape_Sector, "0", "", SlabEnd::LengthNotPositive},
+      {Shape_Sector, "2", "", SlabEnd::Calculated},  // no width for a sector
+      {Shape_Rectangle, "3", "0", SlabEnd::WidthNotPositive},
+      {Shape_Rectangle, "1e999", "3", SlabEnd::LengthNotPositive},  // overflows
   };
   for (const auto& c : cases) {
     SlabInput in = fixed_triangle_3x3();
@@ -260,15 +264,30 @@ TEST(ShapeSlabs, DimensionsThatAreNotPositiveAreRefused) {
   SlabInput in = fixed_triangle_3x3();
   in.slab_width = "0";
   SlabState s;
-  s.Slab_Result = "previous";
-  s.Cal_State = Cal_Saved;
-  EXPECT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::WidthNotPositive);
-  EXPECT_EQ(s.Slab_Result, "previous");
-  EXPECT_EQ(s.Cal_State, Cal_Saved);
+  s.Slab_Lx = 1234;
+  SlabOutcome refused = run_triangle_slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::WidthNotPositive);
+  EXPECT_EQ(refused.state, 0);
+  EXPECT_TRUE(refused.report.empty());
+  EXPECT_EQ(s.Slab_Lx, 1234);
   in = fixed_triangle_3x3();
   in.Slab_Shape = Shape_Ellipse;
   in.slab_length = "-2";
-  EXPECT_EQ(Ellipse_Slab(in, s), ShapeSlabOutcome::LengthNotPositive);
+  refused = run_ellipse_slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::LengthNotPositive);
+  EXPECT_EQ(s.Slab_Lx, 1234);
+  // The drivers refuse both before that, with the span boxes' own messages.
+  refused = Ellipse_Slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::BoxRefused);
+  EXPECT_EQ(refused.messages.back(),
+            (design::Message{"板的跨度限制在0.5~30m范围内，请重新输入！", "板的长度输入", 16}));
+  in = fixed_triangle_3x3();
+  in.slab_width = "0";
+  refused = Triangle_Slab(in, s);
+  EXPECT_EQ(refused.end, SlabEnd::BoxRefused);
+  EXPECT_EQ(refused.messages.back(),
+            (design::Message{"板的跨度限制在0.5~30m范围内，请重新输入！", "板的宽度输入", 16}));
+  EXPECT_EQ(s.Slab_Lx, 1234);
 }
 
 TEST(ShapeSlabs, NumericFailureIsReportedNotPrinted) {
@@ -276,18 +295,19 @@ TEST(ShapeSlabs, NumericFailureIsReportedNotPrinted) {
   SlabInput in = fixed_triangle_3x3();
   in.slab_fy = "0";
   SlabState s;
-  EXPECT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::NumericFailure);
-  EXPECT_TRUE(s.numeric_failure);
-  EXPECT_EQ(s.Cal_State, Cal_None);
-  EXPECT_TRUE(s.Slab_Result.empty());
+  const SlabOutcome outcome = run_triangle_slab(in, s);
+  EXPECT_EQ(outcome.end, SlabEnd::NumericFailure);
+  EXPECT_EQ(outcome.state, 0);
+  EXPECT_TRUE(outcome.report.empty());
 }
 
 TEST(ShapeSlabs, UnreachableCrackLimitIsFlagged) {
   SlabInput in = fixed_triangle_3x3();
   in.slab_wmax = "-1";
   SlabState s;
-  EXPECT_EQ(Triangle_Slab(in, s), ShapeSlabOutcome::CrackLimitNotMet);
-  EXPECT_EQ(s.Cal_State, Cal_Calculated);
+  const SlabOutcome outcome = run_triangle_slab(in, s);  // -1 is outside the width list
+  EXPECT_EQ(outcome.end, SlabEnd::CrackLimitNotMet);
+  EXPECT_TRUE(outcome.calculated());
 }
 
 }  // namespace
