@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/structure_form_pages.h"
 #include "design/result_file_family.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
@@ -63,21 +64,6 @@ QLabel* blue_side_heading(QWidget* parent, const char* name, const QString& text
   return l;
 }
 
-// A clickable label ("下页", "上页") of the information pages.
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(const QString& text, QWidget* parent, std::function<void()> on_click)
-      : QLabel(text, parent), on_click_(std::move(on_click)) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { on_click_(); }
-
- private:
-  std::function<void()> on_click_;
-};
-
 }  // namespace
 
 QString help_text() {
@@ -103,7 +89,7 @@ structure_form::structure_form(ui::AppContext& app, DesignerTable designers, QWi
     Picture1_[i]->setAutoFillBackground(true);
   }
   build_main_page(Picture1_[0]);
-  build_information_page_navigation();
+  build_information_pages();
   build_menus();
 
   Timer1_ = new QTimer(this);
@@ -164,39 +150,15 @@ void structure_form::build_main_page(QWidget* page) {
   place(Text1_, 6150, 5050, 1400, 380);
 }
 
-void structure_form::build_information_page_navigation() {
-  // Navigation of the information pages 1..7: "返回主菜单" on every page,
-  // "下页" on the first and "上页" on the second page of a two-page subject.
-  const struct {
-    int page;
-    const char* command;
-  } back[] = {{1, "Command9"}, {2, "Command8"}, {3, "Command7"}, {4, "Command6"},
-              {5, "Command5"}, {6, "Command4"}, {7, "Command3"}};
-  for (const auto& b : back) {
-    auto* button = new QPushButton(QStringLiteral("返回主菜单"), Picture1_[b.page]);
-    button->setObjectName(QString::fromLatin1(b.command));
-    place(button, 5900, 5000, 1500, 400);
-    connect(button, &QPushButton::clicked, this, [this] { show_page(0); });
-  }
-  const struct {
-    int page;
-    const char* name;
-    const char* text;
-    int target;
-  } turns[] = {{2, "Label36", "下页", 3}, {3, "Label39", "上页", 2}, {4, "Label74", "下页", 5},
-               {5, "Label87", "上页", 4}, {6, "Label104", "下页", 7}, {7, "Label105", "上页", 6}};
-  for (const auto& t : turns) {
-    const int from = t.page;
-    const int to = t.target;
-    auto* l = new ClickLabel(QString::fromUtf8(t.text), Picture1_[from], [this, from, to] {
-      Picture1_[from]->setVisible(false);
-      Picture1_[to]->setVisible(true);
-    });
-    l->setObjectName(QString::fromLatin1(t.name));
-    l->setFont(ui::kaiti_font(12));
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    place(l, 6800, 100, 700, 350);
-  }
+void structure_form::build_information_pages() {
+  InformationPageActions actions;
+  actions.turn = [this](int from, int to) {
+    Picture1_[from]->setVisible(false);
+    Picture1_[to]->setVisible(true);
+    focus_first_control(Picture1_[to]);
+  };
+  actions.back_to_main = [this] { show_page(0); };
+  kov::build_information_pages(Picture1_, actions);
 }
 
 QAction* structure_form::add_item(QMenu* menu, const char* object_name, const QString& caption,
@@ -282,7 +244,9 @@ void structure_form::Form_Load() {
 
 void structure_form::show_page(int page) {
   for (QWidget* p : Picture1_) p->setVisible(false);
-  if (page >= 0 && page < kPageCount) Picture1_[page]->setVisible(true);
+  if (page < 0 || page >= kPageCount) return;
+  Picture1_[page]->setVisible(true);
+  focus_first_control(Picture1_[page]);
 }
 
 int structure_form::visible_page() const {

@@ -92,7 +92,8 @@ class structure_form : public QMainWindow {
  private:
   void build_menus();
   void build_main_page(QWidget* page);
-  void build_information_page_navigation();
+  // Contents and navigation of the information pages 1..7.
+  void build_information_pages();
   void open_designer(int position);
   QAction* add_item(QMenu* menu, const char* object_name, const QString& caption,
                     void (structure_form::*handler)());

@@ -27,7 +27,10 @@ struct PrintHandOff {
   float Print_Left = 0, Print_Top = 0;
   float Print_Width = 1;    // at least 1
   float Print_Height = -1;  // at most -1 (y up)
-  float Print_Scale = 1;    // drawing units per paper millimetre
+  // Drawing units per paper millimetre, written only by the print scale
+  // routine: a single-precision value for the automatic ratio, the typed
+  // ratio in double precision for the manual one.
+  double Print_Scale = 1;
 };
 
 struct SharedValues {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "design/shared_values.h"
+#include "print/print_owners.h"
 #include "ui/common_dialog.h"
 #include "ui/display_form.h"
 
@@ -30,6 +31,8 @@ class AppContext {
   ProcessLauncher& launcher() { return launcher_; }
   ViewerHost& viewer() { return viewer_; }
   SharedValues& shared() { return shared_; }
+  // The drawing windows that can print, by their Print_Owner name.
+  print::PrintOwners& print_owners() { return print_owners_; }
 
   // Today's date, for the result-file headers (the system date unless a
   // test sets another source).
@@ -47,6 +50,7 @@ class AppContext {
   CommonDialog dialog_;
   ViewerHost viewer_;
   SharedValues shared_;
+  print::PrintOwners print_owners_;
   QString editor_program_;
   std::function<QDate()> today_ = [] { return QDate::currentDate(); };
 };

@@ -24,6 +24,10 @@ inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;
 }  // namespace msg
 
+// The program's own title, carried by the message boxes that have no title
+// of their own.
+inline constexpr const char* kProgramTitle = "KOV";
+
 // The button the user pressed; Escape on a box with Cancel gives Cancel, on a
 // box without it the box's only or default button.
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "print/print_form.h"
+#include "print/print_owners.h"
+#include "support/ui_test_context.h"
+#include "test_print_owner.h"
+#include "ui/twips.h"
+
+namespace kov::print {
+namespace {
+
+using test::ScriptedPrompts;
+using ui::twips_to_px;
+
+// Saves a picture of a widget when KOV_SCREENSHOT_DIR names a folder, for a
+// person to look at.
+void keep_screenshot(QWidget& w, const char* name) {
+  const QByteArray dir = qgetenv("KOV_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) w.grab().save(QString::fromUtf8(dir) + u'/' + QLatin1String(name) + ".png");
+}
+
+void leave(QLineEdit* box) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(box, &out);
+}
+
+void type_and_enter(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+struct PrintDialog : ::testing::Test {
+  test::UiTestContext t;
+  test::TestPrintOwner owner;
+  std::unique_ptr<PrintOwnerRegistration> registration;
+  PrintDialogHost host{t.app};
+
+  void SetUp() override {
+    // Printable A4: 190 x 277 mm inside margins of 10 mm.
+    QPrinter& p = t.printers.printer();
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Portrait);
+    p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  }
+
+  // The owner fills the hand-off with its whole view and opens the dialog.
+  void hand_off(std::string_view name, float left, float top, float width, float height) {
+    PrintHandOff& h = t.app.shared().print;
+    h.Print_Owner = std::string(name);
+    h.All_Left = h.Print_Left = left;
+    h.All_Top = h.Print_Top = top;
+    h.All_Width = h.Print_Width = width;
+    h.All_Height = h.Print_Height = height;
+    if (name != kOwnerSpiralStair) t.app.shared().Mouse_Mode = "Print";
+    owner.left = left;
+    owner.top = top;
+    owner.width = width;
+    owner.height = height;
+    registration = std::make_unique<PrintOwnerRegistration>(t.app.print_owners(), name, owner);
+  }
+  // A continuous beam whose view is 2000 x 900 drawing units.
+  void beam() { hand_off(kOwnerBeam, -100, 500, 2000, -900); }
+
+  // Shows the dialog and runs `inside` while it is open.
+  void show(std::function<void(print_form&)> inside) {
+    t.prompts.on_modal([inside](QDialog& d) { inside(static_cast<print_form&>(d)); });
+    host.show();
+  }
+
+  PrintHandOff& hand() { return t.app.shared().print; }
+  std::vector<ScriptedPrompts::Record> messages() const {
+    return t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  }
+};
+
+TEST_F(PrintDialog, OpensOnTheWholeViewWithTheAutomaticRatioAndPrintFocused) {
+  beam();
+  show([this](print_form& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("图形打印"));
+    EXPECT_EQ(d.pos(), QPoint(0, 0));
+    EXPECT_EQ(d.Print_name()->text(), QStringLiteral("PDF 文件"));
+    EXPECT_EQ(d.Text1()->text(), QStringLiteral("190"));
+    EXPECT_EQ(d.Text2()->text(), QStringLiteral("277"));
+    EXPECT_EQ(d.Text3()->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.Text4()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(d.Option1()->isChecked());
+    EXPECT_FALSE(d.Command4()->isEnabled());
+    EXPECT_TRUE(d.Option3()->isChecked());
+    EXPECT_TRUE(d.Option5()->isChecked());
+    EXPECT_FALSE(d.Text5()->isEnabled());
+    EXPECT_FALSE(d.Text6()->isEnabled());
+    EXPECT_TRUE(d.Rotate_0()->isChecked());
+    EXPECT_EQ(d.focusWidget(), d.Command1());
+    EXPECT_FALSE(d.Picture1()->isVisible());
+    // 2000 / 190 = 10.53 units per mm across, 900 / 277 = 3.25 down: the
+    // width decides.
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 190"));
+    EXPECT_EQ(d.Text6()->text(), QStringLiteral(" 2000"));
+    EXPECT_FLOAT_EQ(static_cast<float>(hand().Print_Scale), 2000.0f / 190.0f);
+    keep_screenshot(d, "print_form");
+    d.Command2()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrintDialog, NinetyDegreesSwapsThePaperUntilPrinting) {
+  beam();
+  show([this](print_form& d) {
+    d.Rotate_90()->click();
+    EXPECT_EQ(d.Text1()->text(), QStringLiteral("277"));
+    EXPECT_EQ(d.Text2()->text(), QStringLiteral("190"));
+    // 2000 / 277 = 7.22 across beats 900 / 190 = 4.74 down.
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 277"));
+    EXPECT_FLOAT_EQ(static_cast<float>(hand().Print_Scale), 2000.0f / 277.0f);
+    EXPECT_EQ(t.printers.printer().pageLayout().orientation(), QPageLayout::Portrait);
+    d.Rotate_0()->click();
+    EXPECT_EQ(d.Text1()->text(), QStringLiteral("190"));
+    EXPECT_EQ(d.Text2()->text(), QStringLiteral("277"));
+    d.Command2()->click();
+  });
+}
+
+TEST_F(PrintDialog, RatioBoxesRefuseOnEnterWhatLeavingAccepts) {
+  beam();
+  show([this](print_form& d) {
+    d.Option6()->click();
+    EXPECT_TRUE(d.Text5()->isEnabled());
+    EXPECT_FALSE(d.Text6()->isReadOnly());
+    // The numbers last shown stay.
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 190"));
+    const double before = hand().Print_Scale;
+
+    t.prompts.answer_message(ui::Answer::Ok);
+    type_and_enter(d.Text6(), QStringLiteral("0.5"));
+    EXPECT_EQ(hand().Print_Scale, before);
+    EXPECT_EQ(d.Text6()->text(), QStringLiteral("0.5"));  // nothing is put back
+
+    leave(d.Text6());  // at least 0.1 on leaving: accepted, the ratio follows
+    EXPECT_DOUBLE_EQ(hand().Print_Scale, 0.5 / 190);
+
+    type_and_enter(d.Text6(), QStringLiteral("25"));
+    EXPECT_DOUBLE_EQ(hand().Print_Scale, 25.0 / 190);
+
+    // A paper value of 0 is refused and never becomes a scale.
+    t.prompts.answer_message(ui::Answer::Ok);
+    d.Text5()->setText(QStringLiteral("0"));
+    leave(d.Text5());
+    EXPECT_DOUBLE_EQ(hand().Print_Scale, 25.0 / 190);
+    d.Command2()->click();
+  });
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].text, QStringLiteral("请输入一个>1的正数"));
+  EXPECT_EQ(m[0].title, QStringLiteral("图形打印"));
+  EXPECT_EQ(m[0].style, ui::msg::Critical);
+  EXPECT_EQ(m[1].text, QStringLiteral("请输入一个>1的正数"));
+}
+
+TEST_F(PrintDialog, OffsetUpToAFifthOfThePaperAndTheRatioFollowsEvenARefusedValue) {
+  beam();
+  show([this](print_form& d) {
+    type_and_enter(d.Text3(), QStringLiteral("38"));  // 0.2 x 190
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 152"));
+    t.prompts.answer_message(ui::Answer::Ok);
+    type_and_enter(d.Text3(), QStringLiteral("38.1"));
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 152"));  // Enter refused: no new ratio
+    t.prompts.answer_message(ui::Answer::Ok);
+    leave(d.Text3());
+    EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 151"));  // 190 - 38.1 = 151.9
+    // Print refuses the offset again and keeps the dialog open.
+    t.prompts.answer_message(ui::Answer::Ok);
+    d.Command1()->click();
+    EXPECT_FALSE(d.unloaded());
+    EXPECT_EQ(owner.prints, 0);
+    d.Command2()->click();
+  });
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 3u);
+  for (const auto& r : m) EXPECT_EQ(r.text, QStringLiteral("右边距限制在0-0.2倍的纸宽，请重新输入！"));
+}
+
+TEST_F(PrintDialog, TheSpiralStairPrintsOnlyItsWholeView) {
+  hand_off(kOwnerSpiralStair, 0, 7000, 10500, -7000);
+  show([](print_form& d) {
+    d.Option2()->click();
+    EXPECT_TRUE(d.Option1()->isChecked());
+    EXPECT_FALSE(d.Option2()->isChecked());
+    EXPECT_FALSE(d.Command4()->isEnabled());
+    d.Command2()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrintDialog, WindowPickHidesTheDialogAndItComesBackWithItsSettings) {
+  hand_off(kOwnerWall, 0, 3000, 4000, -3000);
+  show([](print_form& d) {
+    d.Option2()->click();
+    EXPECT_TRUE(d.Command4()->isEnabled());
+    d.Option4()->click();
+    d.Command4()->click();
+  });
+  ASSERT_NE(host.form(), nullptr);
+  EXPECT_TRUE(host.form()->hidden_for_pick());
+  EXPECT_EQ(t.app.shared().Mouse_Mode, "Print");
+
+  // The wall stores the picked window and asks for its scale.
+  hand().Print_Left = 100;
+  hand().Print_Top = 400;
+  hand().Print_Width = 500;
+  hand().Print_Height = -200;
+  host.Get_Print_Scale();
+  show([this](print_form& d) {
+    EXPECT_TRUE(d.Option2()->isChecked());
+    EXPECT_TRUE(d.Command4()->isEnabled());
+    EXPECT_TRUE(d.Option4()->isChecked());
+    EXPECT_EQ(d.Text6()->text(), QStringLiteral(" 500"));
+    EXPECT_FLOAT_EQ(static_cast<float>(hand().Print_Scale), 500.0f / 190.0f);
+    // The whole view again.
+    d.Option1()->click();
+    EXPECT_EQ(hand().Print_Width, 4000);
+    EXPECT_EQ(d.Text6()->text(), QStringLiteral(" 4000"));
+    d.Command2()->click();
+  });
+  EXPECT_EQ(host.form(), nullptr);
+  EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+}
+
+TEST_F(PrintDialog, TheCloseBoxAndEscapeAreRefusedAndCancelClearsTheMouseMode) {
+  beam();
+  show([](print_form& d) {
+    d.Option6()->click();
+    d.Text3()->setText(QStringLiteral("5"));
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.unloaded());
+    d.Command2()->click();
+    EXPECT_TRUE(d.unloaded());
+  });
+  EXPECT_EQ(host.form(), nullptr);
+  EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+  EXPECT_EQ(owner.prints, 0);
+  // The next opening loads the dialog afresh.
+  show([](print_form& d) {
+    EXPECT_TRUE(d.Option5()->isChecked());
+    EXPECT_EQ(d.Text3()->text(), QStringLiteral("0"));
+    d.Command2()->click();
+  });
+}
+
+double device_mm(double device_units, const QPrinter& printer) {
+  return device_units / printer.resolution() * 25.4;
+}
+
+TEST_F(PrintDialog, PrintsTheOwnersDrawingAtTheChosenScaleIntoThePdf) {
+  beam();
+  owner.square_side = 500;  // 40 mm at 12.5 units per mm
+  show([](print_form& d) {
+    type_and_enter(d.Text3(), QStringLiteral("10"));
+    type_and_enter(d.Text4(), QStringLiteral("20"));
+    d.Option6()->click();
+    d.Text5()->setText(QStringLiteral("2"));
+    d.Text6()->setText(QStringLiteral("25"));
+    d.Command1()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(owner.prints, 1);
+  EXPECT_EQ(host.form(), nullptr);
+  EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+  EXPECT_DOUBLE_EQ(hand().Print_Scale, 12.5);
+  // 2000 x 900 units at 12.5 per mm: 160 x 72 mm, its top left corner 10 mm
+  // right of and 20 mm below the printable area's.
+  const QPrinter& p = t.printers.printer();
+  EXPECT_NEAR(device_mm(owner.device_top_left.x(), p), 10, 0.05);
+  EXPECT_NEAR(device_mm(owner.device_top_left.y(), p), 20, 0.05);
+  EXPECT_NEAR(device_mm(owner.device_bottom_right.x(), p), 170, 0.05);
+  EXPECT_NEAR(device_mm(owner.device_bottom_right.y(), p), 92, 0.05);
+  // The printable page is 277 mm = 1/6 inch per 240 twips: 15704 twips high.
+  EXPECT_NEAR(owner.device_height_twips, 277 / 25.4 * 1440, 2);
+  EXPECT_NEAR(owner.scale_height, -277 * 12.5, 1e-6);
+  const std::string pdf = t.printers.pdf_path();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+  const QByteArray keep = qgetenv("KOV_SCREENSHOT_DIR");
+  if (!keep.isEmpty()) {
+    std::filesystem::copy_file(pdf, keep.toStdString() + "/print_form.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(PrintDialog, ACutWindowOverwritesTheHandOff) {
+  beam();
+  show([](print_form& d) {
+    d.Option6()->click();
+    d.Text5()->setText(QStringLiteral("1"));
+    d.Text6()->setText(QStringLiteral("5"));  // 400 x 180 mm: cut to 190 x 180
+    d.Command1()->click();
+  });
+  EXPECT_FLOAT_EQ(hand().Print_Width, 950);
+  EXPECT_FLOAT_EQ(hand().Print_Height, -900);
+}
+
+TEST_F(PrintDialog, APrintThatFailsMidwayIsThrownAwayAndReported) {
+  beam();
+  owner.fail_print = true;
+  t.prompts.answer_message(ui::Answer::Ok);
+  show([](print_form& d) { d.Command1()->click(); });
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, QStringLiteral("没有安装打印设备，无法打印！"));
+  EXPECT_EQ(m[0].title, QStringLiteral("图形打印"));
+  EXPECT_EQ(m[0].style, ui::msg::Critical);
+  EXPECT_EQ(host.form(), nullptr);
+  EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+  EXPECT_FALSE(std::filesystem::exists(t.printers.pdf_path()));
+}
+
+TEST_F(PrintDialog, WithoutAPrinterItPrintsIntoAPdfFileChosenAtThePrint) {
+  t.printers.set_printer_count(0);
+  t.printers.printer().setOutputFileName(QString());
+  beam();
+  const std::string chosen = t.dir.file("drawing");
+  t.prompts.cancel_file();
+  t.prompts.choose_file(QString::fromStdString(chosen));
+  show([](print_form& d) {
+    EXPECT_EQ(d.Print_name()->text(), QStringLiteral("PDF 文件"));
+    d.Command1()->click();  // the file choice is cancelled: nothing happens
+    EXPECT_FALSE(d.unloaded());
+    d.Command1()->click();
+  });
+  EXPECT_EQ(owner.prints, 1);
+  EXPECT_TRUE(std::filesystem::exists(chosen + ".pdf"));
+  EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());
+  const auto files = t.prompts.records_of(ScriptedPrompts::Kind::File);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].request.kind, ui::FileDialogKind::SaveAs);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrintDialog, PrinterSetUpReadsThePaperAgain) {
+  beam();
+  t.prompts.answer_printer_setup(false);
+  show([this](print_form& d) {
+    t.printers.printer().setPageOrientation(QPageLayout::Landscape);
+    QTest::mouseClick(d.Print_name(), Qt::LeftButton);
+    EXPECT_EQ(d.Text1()->text(), QStringLiteral("277"));
+    EXPECT_EQ(d.Text2()->text(), QStringLiteral("190"));
+    EXPECT_TRUE(d.Rotate_90()->isChecked());
+    d.Command2()->click();
+  });
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::Printer).size(), 1u);
+  EXPECT_EQ(t.app.CommonDialog1().Flags, ui::CommonDialog::PrintSetup);
+}
+
+// ---------------------------------------------------------------------------
+// Preview
+
+TEST_F(PrintDialog, OutlinePreviewShowsPaperAndDrawingSizes) {
+  hand_off(kOwnerSpiralStair, 0, 7000, 10500, -7000);
+  show([this](print_form& d) {
+    d.Command3()->click();
+    EXPECT_TRUE(d.previewing());
+    EXPECT_TRUE(d.Command5()->isVisible());
+    EXPECT_EQ(d.Label9()->text(), QStringLiteral("图纸有效大小：190*277mm"));
+    EXPECT_EQ(d.Label10()->text(), QStringLiteral("图形实际大小：190*126mm"));
+    EXPECT_FALSE(d.Label8()->isVisible());
+    // Portrait paper: 6000 twips high, 6000 x 190 / 277 wide, centred.
+    EXPECT_EQ(d.Print_Pic()->height(), twips_to_px(6000));
+    EXPECT_EQ(d.Print_Pic()->width(), twips_to_px(6000.0 * 190 / 277));
+    EXPECT_EQ(owner.previews, 0);  // the outline draws no diagram
+    keep_screenshot(d, "print_preview_outline");
+    QTest::mouseClick(d.Print_Pic(), Qt::LeftButton);
+    EXPECT_FALSE(d.previewing());
+
+    // A typed ratio too large for the paper.
+    d.Option6()->click();
+    d.Text5()->setText(QStringLiteral("1"));
+    d.Text6()->setText(QStringLiteral("10"));
+    d.Command3()->click();
+    EXPECT_TRUE(d.Label8()->isVisible());
+    EXPECT_EQ(d.Label10()->text(), QStringLiteral("图形实际大小：1050*700mm"));
+    d.Command5()->click();
+    EXPECT_FALSE(d.previewing());
+    d.Command2()->click();
+  });
+}
+
+TEST_F(PrintDialog, DetailPreviewLetsTheOwnerDrawAndMasksAroundTheWindow) {
+  beam();
+  show([this](print_form& d) {
+    d.Command3()->click();  // an outline first: the detail keeps the paper's proportions
+    d.Command5()->click();
+    d.Option4()->click();
+    d.Command3()->click();
+    EXPECT_EQ(owner.previews, 1);
+    EXPECT_FALSE(d.Command5()->isVisible());
+    EXPECT_EQ(d.size(), QSize(twips_to_px(9000), twips_to_px(7000)));
+    const QImage& image = d.Print_Pic()->image();
+    // The box has the proportions of the bordered paper, 200 x 287 mm.
+    EXPECT_NEAR(double(image.width()) / image.height(), 200.0 / 287.0, 0.01);
+    // One mm of paper is image.height() / 287 pixels.  The window lies from
+    // (5, 5) mm to (195, 90.5) mm on the box.
+    const double px = image.height() / 287.0;
+    const auto at = [&](double x_mm, double y_mm) {
+      return image.pixelColor(int(x_mm * px), int(y_mm * px));
+    };
+    EXPECT_EQ(at(50, 50), QColor(200, 240, 200));  // the owner's drawing
+    EXPECT_EQ(at(2, 2), QColor(Qt::white));        // the 5 mm border about the paper
+    EXPECT_EQ(at(50, 150), QColor(Qt::white));     // paper below the window
+    keep_screenshot(d, "print_preview_detail");
+    QTest::mouseClick(d.Picture2(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(d.previewing());
+    EXPECT_EQ(d.size(), QSize(twips_to_px(8500), twips_to_px(6800)));
+    d.Command2()->click();
+  });
+}
+
+TEST_F(PrintDialog, AFailureInTheOwnersPreviewEndsThePreviewQuietly) {
+  beam();
+  owner.fail_preview = true;
+  show([](print_form& d) {
+    d.Option4()->click();
+    d.Command3()->click();
+    EXPECT_FALSE(d.previewing());
+    d.Command2()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+}
+
+}  // namespace
+}  // namespace kov::print
