@@ -1,6 +1,7 @@
 #include "app/structure_form_designers.h"
 
 #include "beam/beam_form.h"
+#include "stair/louti_form.h"
 
 namespace kov {
 
@@ -20,7 +21,10 @@ DesignerTable program_designers() {
       {"Wall_form", nullptr},           // 6 地下室外墙设计
       {"shuichi_form", nullptr},        // 7 水池侧壁设计
       {"Shear_form", nullptr},          // 8 剪力墙截面设计
-      {"louti_form", nullptr},          // 9 板式楼梯设计
+      {"louti_form",                    // 9 板式楼梯设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<stair::louti_form>(app);
+       }},
       {"luoxuan_form", nullptr},        // 10 螺旋楼梯设计
       {"chengtai_form", nullptr},       // 11 天然基础设计
       {"zhuangji_form", nullptr},       // 12 桩基础承台设计

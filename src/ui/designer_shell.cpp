@@ -93,6 +93,8 @@ RangeCheck& DesignerShell::add_box(QLineEdit* box, const design::BoxRule& row, B
   RangeCheck& check = fields_->add(box, range_rule(row));
   check.before_message = std::move(hooks.before_message);
   check.after_pass = std::move(hooks.after_pass);
+  check.after_refusal = std::move(hooks.after_refusal);
+  check.leave_check_active = std::move(hooks.leave_check_active);
   return check;
 }
 
