@@ -6,7 +6,7 @@ namespace kov::stair {
 namespace {
 
 // Joints of the slab's top face (world units, y down).
-constexpr double kAx = 20, kBx = 75, kCx = 165, kDx = 220;
+constexpr double kAx = 16, kBx = 66, kCx = 150, kDx = 198;
 constexpr double kLowY = 180, kHighY = 95;
 constexpr double kSlab = 8;     // drawn slab thickness
 constexpr int kSteps = 6;
@@ -72,13 +72,13 @@ void draw_slab_stair_sketch(DrawingSurface& s) {
   // Supports at A and D, letters at the joints.
   support(s, kAx, kLowY + kSlab);
   support(s, kDx, kHighY + kSlab);
-  s.text(kAx - 14, kLowY + kSlab + 2, "A");
+  s.text(kAx + 9, kLowY + kSlab + 1, "A");
   s.text(kBx - 4, kLowY + kSlab + 4, "B");
   s.text(kCx + 6, kHighY + kSlab + 2, "C");
   s.text(kDx + 4, kHighY + kSlab + 2, "D");
 
   // Loads.
-  load_row(s, kAx, kLowY, kBx, kLowY, "q2");
+  load_row(s, kAx, kLowY, kBx - 8, kLowY, "q2");
   load_row(s, kBx + run, kLowY - rise, kCx, kHighY, "q1");
   load_row(s, kCx, kHighY, kDx, kHighY, "q3");
 
@@ -90,15 +90,17 @@ void draw_slab_stair_sketch(DrawingSurface& s) {
   s.text((kAx + kBx) / 2 - 6, dim_y + 3, "l2");
   s.text((kBx + kCx) / 2 - 6, dim_y + 3, "l1");
   s.text((kCx + kDx) / 2 - 6, dim_y + 3, "l3");
-  s.text(kAx + 18, kLowY + kSlab + 14, "h2");
+  s.text((kAx + kBx) / 2 - 2, kLowY + kSlab + 12, "h2");
   s.text((kBx + kCx) / 2 + 8, (kLowY + kHighY) / 2 + 10, "h1");
-  s.text(kDx - 30, kHighY + kSlab + 14, "h3");
-  const double rise_x = kCx + 30;
+  s.text((kCx + kDx) / 2, kHighY + kSlab + 12, "h3");
+  const double rise_x = kDx + 20;
   s.line(rise_x, kHighY, rise_x, kLowY);
   s.line(rise_x - 4, kHighY, rise_x + 4, kHighY);
   s.line(rise_x - 4, kLowY, rise_x + 4, kLowY);
-  s.text(rise_x + 4, (kHighY + kLowY) / 2 - 6, "H");
-  s.text(kBx - 16, kLowY - rise - 4, "h'");
+  s.text(rise_x - 14, (kHighY + kLowY) / 2 - 6, "H");
+  s.line(kDx + 4, kHighY, rise_x + 4, kHighY);
+  s.line(kBx + run, kLowY, rise_x + 4, kLowY);
+  s.text(kBx - 14, kLowY - rise + 1, "h'");
 }
 
 }  // namespace kov::stair
