@@ -43,6 +43,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
     : QObject(&window),
       app_(app),
       window_(&window),
+      window_object_(&window),
       profile_(std::move(profile)),
       results_(results),
       calculate_(std::move(calculate)) {
@@ -146,7 +147,12 @@ void DesignerShell::focus_first_control() {
 }
 
 bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return false;
+  // Compared as plain objects: while the window is being destroyed it is no
+  // longer a QDialog (its QWidget part still sends events), and reading the
+  // guarded pointer as one would be undefined.
+  if (watched != window_object_) return false;
+  auto* window = qobject_cast<QDialog*>(watched);
+  if (window == nullptr) return false;
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     focus_first_control();
@@ -166,7 +172,7 @@ bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
     if (enter && key->modifiers() == Qt::NoModifier) {
       // Enter on a button of the window that has the focus presses it.
       auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-      if (button && window_->isAncestorOf(button)) button->click();
+      if (button && window->isAncestorOf(button)) button->click();
       return true;
     }
   }

@@ -139,6 +139,7 @@ class DesignerShell : public QObject {
 
   AppContext& app_;
   QPointer<QDialog> window_;
+  QObject* window_object_;  // the same window, for comparisons in the event filter
   DesignerProfile profile_;
   ResultBinding results_;
   Calculate calculate_;
