@@ -4,6 +4,7 @@
 #include "column/colum_form.h"
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
+#include "stair/louti_form.h"
 
 namespace kov {
 
@@ -32,7 +33,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<wall::Shear_form>(app);
        }},
-      {"louti_form", nullptr},          // 9 板式楼梯设计
+      {"louti_form",                    // 9 板式楼梯设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<stair::louti_form>(app);
+       }},
       {"luoxuan_form", nullptr},        // 10 螺旋楼梯设计
       {"chengtai_form", nullptr},       // 11 天然基础设计
       {"zhuangji_form", nullptr},       // 12 桩基础承台设计

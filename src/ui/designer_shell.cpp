@@ -94,6 +94,8 @@ RangeCheck& DesignerShell::add_box(QLineEdit* box, const design::BoxRule& row, B
   RangeCheck& check = fields_->add(box, range_rule(row));
   check.before_message = std::move(hooks.before_message);
   check.after_pass = std::move(hooks.after_pass);
+  check.after_refusal = std::move(hooks.after_refusal);
+  check.leave_check_active = std::move(hooks.leave_check_active);
   return check;
 }
 
@@ -178,7 +180,7 @@ bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
     if (enter && key->modifiers() == Qt::NoModifier) {
       // Enter on a button of the window that has the focus presses it.
       auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-      if (button && window_->isAncestorOf(button)) button->click();
+      if (button && window->isAncestorOf(button)) button->click();
       return true;
     }
   }

@@ -88,6 +88,8 @@ struct OwnResults {
 struct BoxHooks {
   std::function<void()> before_message;          // brings the box's page to the front
   std::function<void(CheckTrigger)> after_pass;  // updates a value computed from the box
+  std::function<void(CheckTrigger)> after_refusal;  // remembers a refusal (after its message)
+  std::function<bool()> leave_check_active;         // false: leaving the box checks nothing
 };
 
 // The window's validated-field rule for a row of a rule table.

@@ -65,6 +65,7 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   } else {
     show_failure(check);
     if (check.rule().put_back_on_enter) check.box()->setText(check.accepted());
+    if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
   in_check_ = false;
   return ok;
@@ -76,6 +77,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check) {
 
 bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) {
   if (in_check_) return true;
+  if (check.leave_check_active && !check.leave_check_active()) return true;
   in_check_ = true;
   const bool ok = check.passes();
   if (ok) {
@@ -88,6 +90,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
     show_failure(check);
     if (check.rule().put_back_on_leave) check.box()->setText(check.accepted());
+    if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);
     if (auto* button = qobject_cast<QAbstractButton*>(taker.data())) {
       QTimer::singleShot(0, button, [button] { button->setDown(false); });

@@ -62,6 +62,13 @@ class RangeCheck {
   // box).
   std::function<void()> before_message;
   std::function<void(CheckTrigger)> after_pass;
+  // Runs after the message box of a failed check (and the put-back), before
+  // the focus goes back: a window that remembers a refusal (a flag that
+  // switches other checks off) sets it here.
+  std::function<void(CheckTrigger)> after_refusal;
+  // When set and false, leaving the box checks nothing (the Enter check
+  // still runs): a box whose leave check depends on a window flag.
+  std::function<bool()> leave_check_active;
 
  private:
   QLineEdit* box_;

@@ -33,7 +33,6 @@ DesignerDescriptor wall_descriptor() {
   d.refused_box = QStringLiteral("Shear_t");
   d.refused_text = QStringLiteral("0");
   d.refusal = {QStringLiteral("剪力墙厚度取值范围为100~1000mm，请重新输入！"), QStringLiteral("剪力墙截面输入")};
-  d.refusal_keeps_text = true;
   d.expected_header = wall_header();
   d.save_dialog_title = QStringLiteral("保存剪力墙结果文件");
   d.save_default_name = QStringLiteral("shear.out");

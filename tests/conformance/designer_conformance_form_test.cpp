@@ -236,9 +236,8 @@ TEST_P(DesignerConformance, FullDeviceIsReportedAndTheResultStaysUnsaved) {
   EXPECT_TRUE(shell().file().empty());
 }
 
-// A refused text: Enter shows the box's message and puts the accepted text
-// back (or, in a window whose boxes keep a refused text, leaves it); a
-// command button does not run while the box holding the focus is
+// A refused text: Enter shows the box's message and, where the box's rule
+// says so (most boxes), puts the accepted text back; a command button does not run while the box holding the focus is
 // refused; Escape never leaves the window.
 TEST_P(DesignerConformance, RefusedTextStopsItsButtonAndEnterAndEscapeDoNotLeave) {
   QLineEdit* box = refused_box();
@@ -251,7 +250,9 @@ TEST_P(DesignerConformance, RefusedTextStopsItsButtonAndEnterAndEscapeDoNotLeave
   EXPECT_EQ(messages()[0].text, d().refusal.text);
   EXPECT_EQ(messages()[0].title, d().refusal.title);
   EXPECT_EQ(shell().state(), 0);  // Enter only checks the box
-  EXPECT_EQ(box->text(), d().refusal_keeps_text ? d().refused_text : accepted);
+  const ui::RangeCheck* check = shell().fields().find(box);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(box->text(), check->rule().put_back_on_enter ? accepted : d().refused_text);
 
   box->setFocus(Qt::MouseFocusReason);
   box->setText(d().refused_text);

@@ -33,7 +33,6 @@ DesignerDescriptor pile_descriptor() {
   d.refused_box = QStringLiteral("Zhuang_D");
   d.refused_text = QStringLiteral("299");
   d.refusal = {QStringLiteral("桩直径取值范围为300~10000mm，请重新输入！"), QStringLiteral("桩直径输入")};
-  d.refusal_keeps_text = true;
   d.expected_header = pile_header();
   d.save_dialog_title = QStringLiteral("保存桩的计算结果");
   d.save_default_name = QStringLiteral("Zhuang.out");

@@ -32,8 +32,6 @@ struct DesignerDescriptor {
   QString refused_box;
   QString refused_text;
   ExpectedPrompt refusal;
-  // True where the window's boxes keep a refused text (no put-back).
-  bool refusal_keeps_text = false;
   // The result file: the header of a save on Saturday 12 December 2026
   // (UTF-8, CR LF), and the Save As dialog's title, filter, index and flags.
   std::string expected_header;

@@ -183,6 +183,55 @@ TEST_F(Shell, PageComesToTheFrontBeforeTheMessageAndComputedValuesFollowThePass)
   EXPECT_EQ(w.twice->text(), QStringLiteral("80"));
 }
 
+// A window flag that switches a box's leave check off, and a refusal that
+// sets such a flag: the leave check asks only while the flag is up, the
+// Enter check always; a refusal is remembered after its message.
+TEST_F(Shell, LeaveCheckSwitchedByAWindowFlagAndRefusalsRemembered) {
+  struct Case {
+    const char* name;
+    bool flag;
+    bool by_enter;
+    bool asks;
+    std::vector<ui::CheckTrigger> refusals;  // what after_refusal saw
+  };
+  const Case cases[] = {
+      {"leave, flag up", true, false, true, {ui::CheckTrigger::Leave}},
+      {"leave, flag down", false, false, false, {}},
+      {"Enter, flag down", false, true, true, {ui::CheckTrigger::Enter}},
+  };
+  for (const Case& c : cases) {
+    TabbedWindow w(t.app, test_profile(), own.binding());
+    std::vector<ui::CheckTrigger> seen;
+    std::size_t messages_when_seen = 0;
+    ui::BoxHooks hooks;
+    hooks.leave_check_active = [&c] { return c.flag; };
+    hooks.after_refusal = [&](ui::CheckTrigger trigger) {
+      seen.push_back(trigger);
+      messages_when_seen = messages().size();
+    };
+    w.shell->add_box(w.load, kLoad, std::move(hooks));
+    w.show();
+    t.prompts.clear_records();
+    w.tabs->setCurrentIndex(1);
+    w.load->setFocus(Qt::MouseFocusReason);
+    w.load->setText(QStringLiteral("150"));
+    if (c.asks) t.prompts.answer_message(Answer::Ok);
+    if (c.by_enter) {
+      QTest::keyClick(w.load, Qt::Key_Return);
+    } else {
+      w.shell->command_save()->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_EQ(messages().size(), c.asks ? 1u : 0u) << c.name;
+    EXPECT_EQ(seen, c.refusals) << c.name;
+    if (!seen.empty()) {
+      EXPECT_EQ(messages_when_seen, 1u) << c.name;  // after the message
+    }
+    if (!c.by_enter) {
+      EXPECT_EQ(w.load->hasFocus(), c.asks) << c.name;
+    }
+  }
+}
+
 // A calculation's messages come in order, each after the hook that prepares
 // it; a refused calculation keeps the earlier report with nothing to save.
 TEST_F(Shell, MessagesOfACalculationInOrderAndARefusalKeepsTheEarlierReport) {
