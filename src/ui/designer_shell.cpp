@@ -180,7 +180,7 @@ bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
     if (enter && key->modifiers() == Qt::NoModifier) {
       // Enter on a button of the window that has the focus presses it.
       auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-      if (button && window->isAncestorOf(button)) button->click();
+      if (button && window_->isAncestorOf(button)) button->click();
       return true;
     }
   }
