@@ -92,6 +92,7 @@ ui::DesignerProfile beam_designer_profile() {
   family.header.leading_empty_lines = f.blank_lines_before_header;
   family.header.lines_before_units.assign(static_cast<std::size_t>(f.blank_lines_before_units), "");
   family.header.lines_after_units.assign(static_cast<std::size_t>(f.blank_lines_after_units), "");
+  family.header_when_file_vanished = false;  // appends to a new empty file
   family.message_title = std::string(f.message_title);
   family.state0_message = std::string(f.not_calculated_message);
   family.open_failure_message = std::string(f.open_failure_message);

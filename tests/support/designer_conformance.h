@@ -32,6 +32,9 @@ struct DesignerDescriptor {
   QString refused_box;
   QString refused_text;
   ExpectedPrompt refusal;
+  // Enter on a refused text puts the last accepted text back; false where
+  // the refused text stays in the box for the user to correct.
+  bool enter_puts_back = true;
   // The result file: the header of a save on Saturday 12 December 2026
   // (UTF-8, CR LF), and the Save As dialog's title, filter, index and flags.
   std::string expected_header;
@@ -49,6 +52,10 @@ struct DesignerDescriptor {
   // False where the result file is shared for the whole run (a new visit
   // goes on appending to it).
   bool visit_forgets_file = true;
+  // A Yes to a leave question whose save did not complete asks the
+  // close-box question (again); false where it keeps the window open at
+  // once.
+  bool unsaved_yes_asks_again = false;
 };
 
 // Names the designer in test output (instead of the descriptor's bytes).
