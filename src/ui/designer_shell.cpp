@@ -47,6 +47,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
     : QObject(&window),
       app_(app),
       window_(&window),
+      window_object_(&window),
       profile_(std::move(profile)),
       results_(results),
       calculate_(std::move(calculate)) {
@@ -96,6 +97,8 @@ QPushButton* DesignerShell::make_button(const char* name, const char* text) {
 
 void DesignerShell::set_pages(QTabWidget* pages) {
   pages_ = pages;
+  pages_object_ = pages;
+  tab_bar_object_ = pages->tabBar();
   pages->installEventFilter(this);
   pages->tabBar()->installEventFilter(this);
 }
@@ -173,10 +176,10 @@ void DesignerShell::focus_first_control() {
 }
 
 bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
-  if (pages_ && (watched == pages_ || watched == pages_->tabBar())) {
+  if (pages_object_ != nullptr && (watched == pages_object_ || watched == tab_bar_object_)) {
     // A page switch the user asks for leaves the box that holds the focus.
     bool switches = false;
-    if (event->type() == QEvent::MouseButtonPress && watched == pages_->tabBar()) {
+    if (event->type() == QEvent::MouseButtonPress && watched == tab_bar_object_) {
       const auto* press = static_cast<QMouseEvent*>(event);
       const int tab = pages_->tabBar()->tabAt(press->position().toPoint());
       switches = press->button() == Qt::LeftButton && tab >= 0 && tab != pages_->currentIndex();
@@ -188,7 +191,7 @@ bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
     }
     return switches && !focused_box_may_leave();
   }
-  if (watched != window_) return false;
+  if (watched != window_object_) return false;
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     focus_first_control();

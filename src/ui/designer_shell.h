@@ -156,11 +156,19 @@ class DesignerShell : public QObject {
 
   AppContext& app_;
   QPointer<QDialog> window_;
+  // The window as a plain object, for telling its events apart: events that
+  // reach the filter while the window is being destroyed must not be read
+  // through window_ (the object is no longer a QDialog then).
+  const QObject* window_object_ = nullptr;
   DesignerProfile profile_;
   ResultBinding results_;
   Calculate calculate_;
   ValidatedFields* fields_ = nullptr;
   QTabWidget* pages_ = nullptr;  // a child of the window, as the shell is
+  // The page control and its tab bar as plain objects, for telling their
+  // events apart (also while they are being destroyed).
+  const QObject* pages_object_ = nullptr;
+  const QObject* tab_bar_object_ = nullptr;
   std::unique_ptr<ResultFileSaver> saver_;
   std::unique_ptr<ResultCycle> cycle_;
   QPushButton* command_cal_ = nullptr;
