@@ -5,12 +5,16 @@
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
 #include "stair/louti_form.h"
+#include "prestress/prestress_form.h"
+#include "ui/designer_shell.h"
 
 namespace kov {
 
 DesignerTable program_designers() {
   // Launcher position -> window.  Designers join this table as they are
-  // built.
+  // built.  A designer whose window values outlive the window keeps them
+  // here, in the table, for the whole run.
+  auto prestress_values = std::make_shared<ui::OwnResults>();
   return DesignerTable{{
       {"slab_form", nullptr},           // 0 常用板设计
       {"colum_form",                    // 1 柱截面设计
@@ -25,7 +29,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<beam::beam_form>(app);
        }},
-      {"YuYingLi_Beam_form", nullptr},  // 4 预应力梁设计
+      {"YuYingLi_Beam_form",            // 4 预应力梁设计
+       [prestress_values](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<prestress::YuYingLi_Beam_form>(app, prestress_values.get());
+       }},
       {"Continue_Beam_form", nullptr},  // 5 连续梁设计
       {"Wall_form", nullptr},           // 6 地下室外墙设计
       {"shuichi_form", nullptr},        // 7 水池侧壁设计

@@ -17,6 +17,7 @@ design::ResultFileFamily column_result_file_family() {
   f.header.leading_empty_lines = 2;
   f.header.lines_before_units = {""};
   f.header.lines_after_units = {" "};  // a line holding one blank
+  f.header_when_file_vanished = false;  // appends to a new empty file
   f.message_title = kColumnTitle;
   f.state0_message = design::kNotCalculatedMessage;
   f.open_failure_message = kColumnFileInUseMessage;

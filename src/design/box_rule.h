@@ -37,6 +37,12 @@ struct BoxRule {
   std::string_view unit;     // of the value, for readers and sweeps: "mm", "kN*m", ""
   int style = kErrorMessage;
   BoxBehaviour behaviour{};
+  // Shown instead of `message` when the box is left with a refused text
+  // (empty: the same message on Enter and on leaving).
+  std::string_view leave_message = {};
+  // The tabbed page that holds the box, brought to the front before its
+  // message (windows with tabbed pages; counted from 0).
+  int page = 0;
 };
 
 using RuleTable = std::span<const BoxRule>;

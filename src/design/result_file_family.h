@@ -37,6 +37,10 @@ struct ResultFileFamily {
   std::optional<int> filter_index; // counted from 1; empty: keep the dialog's last index
   int flags = 0;
   ResultFileHeader header;
+  // A later save of the same visit that finds its file gone: true writes
+  // the file again from its header, false appends the report to an empty
+  // file.
+  bool header_when_file_vanished = false;
   std::string message_title;       // title of the save messages
   std::string state0_message;      // Save before any calculation
   std::string open_failure_message;

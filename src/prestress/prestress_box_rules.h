@@ -1,5 +1,7 @@
-// The validated boxes of the prestressed beam designer: ranges, messages and
-// titles.  The window's validated fields and calculate_prestress() read this
+// The validated boxes of the prestressed beam designer: ranges, messages,
+// titles, the tabbed page of each box (0 "截面数据", 1 "材料强度", 2
+// "截面内力") and, for the two tendon areas, the message shown on leaving the
+// box.  The window's validated fields and calculate_prestress() read this
 // one table; the calculation refuses a box that fails it with the box's own
 // message (the Enter message where the window has two).
 //
@@ -9,7 +11,6 @@
 // moment accept any value of magnitude up to 1e6.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "design/box_rule.h"
@@ -22,17 +23,5 @@ namespace kov::prestress {
 design::RuleTable prestress_box_rules();
 
 const design::BoxRule& prestress_rule(std::string_view name);
-
-// Where the window shows a box, and the message it shows when the box is
-// left with a refused text where that differs from the Enter message.
-struct BoxPlacement {
-  std::string_view name;
-  int page = 0;                     // tab page brought to the front on leaving
-  std::string_view leave_message = {};  // empty: the rule's message
-};
-
-std::span<const BoxPlacement> prestress_box_placements();
-
-const BoxPlacement& prestress_placement(std::string_view name);
 
 }  // namespace kov::prestress

@@ -72,6 +72,8 @@ struct PrestressInput {
   std::string Beam_d = "20";    // equivalent diameter of the tension steel
   std::int16_t Ren_Fang = 0;    // 0 "无人防组合", 1 "有人防组合"
   std::int16_t Kang_ZHen = 0;   // 0 non-seismic, 1 to 4 seismic grades one to four
+
+  friend bool operator==(const PrestressInput&, const PrestressInput&) = default;
 };
 
 // Item texts of the fixed lists, in list order.

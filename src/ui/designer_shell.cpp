@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <array>
 
@@ -28,6 +31,7 @@ RangeRule range_rule(const design::BoxRule& row) {
   rule.lo = row.lo;
   rule.hi = row.hi;
   rule.message = qs(row.message);
+  rule.leave_message = qs(row.leave_message);
   rule.title = qs(row.title);
   rule.icon = row.style;
   rule.check_on_enter = row.behaviour.check_on_enter;
@@ -59,6 +63,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
   cycle.display_needs_result = profile_.display_needs_result;
   cycle.return_prompt = profile_.return_prompt;
   cycle.close_prompt = profile_.close_prompt;
+  cycle.unsaved_yes_asks_again = profile_.unsaved_yes_asks_again;
   const bool forget = profile_.forget_file_on_leave;
   cycle_ = std::make_unique<ResultCycle>(
       app_, std::move(cycle), *results_.state, [this] { return qs(*results_.report); },
@@ -90,7 +95,28 @@ QPushButton* DesignerShell::make_button(const char* name, const char* text) {
   return b;
 }
 
+void DesignerShell::set_pages(QTabWidget* pages) {
+  pages_ = pages;
+  pages_object_ = pages;
+  tab_bar_object_ = pages->tabBar();
+  pages->installEventFilter(this);
+  pages->tabBar()->installEventFilter(this);
+}
+
+bool DesignerShell::focused_box_may_leave() {
+  auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  RangeCheck* check = focused ? fields_->find(focused) : nullptr;
+  // Checked as a move by a shortcut: the press that asked for the page is
+  // dropped here, not by the fields.
+  return check == nullptr || fields_->check_on_leave(*check, Qt::ShortcutFocusReason);
+}
+
 RangeCheck& DesignerShell::add_box(QLineEdit* box, const design::BoxRule& row, BoxHooks hooks) {
+  if (!hooks.before_message && pages_) {
+    hooks.before_message = [pages = pages_, page = row.page] {
+      pages->setCurrentIndex(page);
+    };
+  }
   RangeCheck& check = fields_->add(box, range_rule(row));
   check.before_message = std::move(hooks.before_message);
   check.after_pass = std::move(hooks.after_pass);
@@ -126,7 +152,12 @@ void DesignerShell::calculate() {
   *results_.state = design::kNotCalculated;
   const design::Outcome outcome = calculate_();
   show_messages(outcome);
-  if (!outcome.calculated()) return;  // the earlier report stays for Display
+  if (!outcome.calculated()) {
+    // The earlier report stays for Display, unless the refusal's own report
+    // replaces it.
+    if (profile_.refusal_replaces_report) *results_.report = outcome.report;
+    return;
+  }
   *results_.report = outcome.report;
   if (results_.file_report) *results_.file_report = outcome.file_report.value_or(outcome.report);
   *results_.state = design::kCalculated;
@@ -160,6 +191,21 @@ void DesignerShell::focus_first_control() {
 }
 
 bool DesignerShell::eventFilter(QObject* watched, QEvent* event) {
+  if (pages_object_ != nullptr && (watched == pages_object_ || watched == tab_bar_object_)) {
+    // A page switch the user asks for leaves the box that holds the focus.
+    bool switches = false;
+    if (event->type() == QEvent::MouseButtonPress && watched == tab_bar_object_) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      const int tab = pages_->tabBar()->tabAt(press->position().toPoint());
+      switches = press->button() == Qt::LeftButton && tab >= 0 && tab != pages_->currentIndex();
+    } else if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+      switches = ctrl && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                          key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+    }
+    return switches && !focused_box_may_leave();
+  }
   if (watched != window_object_) return false;
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;

@@ -47,6 +47,7 @@
 class QDialog;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace kov::ui {
 
@@ -62,6 +63,14 @@ struct DesignerProfile {
   PromptText close_prompt;              // the close box with an unsaved result
   design::ResultFileFamily file;        // the result file
   bool forget_file_on_leave = true;     // a new visit asks for a new file
+  // A Yes to a leave question whose save did not complete asks the
+  // close-box question (again) instead of keeping the window open at once.
+  bool unsaved_yes_asks_again = false;
+  // A refused calculation's report (a designer whose refusal lists its
+  // data-check messages as the report, or none) replaces the last report,
+  // so Display shows what the refusal said.  Otherwise the report of the
+  // last calculation stays for Display.
+  bool refusal_replaces_report = false;
 };
 
 // Where the window keeps its result values.
@@ -103,6 +112,14 @@ class DesignerShell : public QObject {
   DesignerShell(AppContext& app, QDialog& window, DesignerProfile profile, ResultBinding results,
                 Calculate calculate);
   ~DesignerShell() override;
+
+  // The window's tabbed-page control.  Once it is given, a box added
+  // without a before_message hook brings its rule's page to the front
+  // before its message, and a page switch by the user (a click on a page
+  // tab, Ctrl+Tab, Ctrl+PgUp/PgDn) first checks the box that holds the
+  // focus as being left: a refused text keeps its page in front.
+  void set_pages(QTabWidget* pages);
+  QTabWidget* pages() const { return pages_; }
 
   // Validated boxes.
   RangeCheck& add_box(QLineEdit* box, const design::BoxRule& row, BoxHooks hooks = {});
@@ -150,6 +167,8 @@ class DesignerShell : public QObject {
   void show_messages(const design::Outcome& outcome);
   void focus_refused_box(const design::Message& m);
   void focus_first_control();
+  // True when the box holding the focus (if any) may be left for another page.
+  bool focused_box_may_leave();
 
   AppContext& app_;
   // The window, and the same object as a plain QObject: the event filter
@@ -161,6 +180,11 @@ class DesignerShell : public QObject {
   ResultBinding results_;
   Calculate calculate_;
   ValidatedFields* fields_ = nullptr;
+  QTabWidget* pages_ = nullptr;  // a child of the window, as the shell is
+  // The page control and its tab bar as plain objects, for telling their
+  // events apart (also while they are being destroyed).
+  const QObject* pages_object_ = nullptr;
+  const QObject* tab_bar_object_ = nullptr;
   std::unique_ptr<ResultFileSaver> saver_;
   std::unique_ptr<ResultCycle> cycle_;
   QPushButton* command_cal_ = nullptr;

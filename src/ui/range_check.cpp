@@ -50,10 +50,12 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
   return out;
 }
 
-void ValidatedFields::show_failure(RangeCheck& check) {
+void ValidatedFields::show_failure(RangeCheck& check, CheckTrigger trigger) {
   if (check.before_message) check.before_message();
-  app_.prompts().message(check.rule().message, check.rule().icon + msg::OkOnly,
-                         check.rule().title);
+  const RangeRule& rule = check.rule();
+  const bool leave_text = trigger == CheckTrigger::Leave && !rule.leave_message.isEmpty();
+  app_.prompts().message(leave_text ? rule.leave_message : rule.message, rule.icon + msg::OkOnly,
+                         rule.title);
 }
 
 bool ValidatedFields::check_on_enter(RangeCheck& check) {
@@ -63,7 +65,7 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   if (ok) {
     if (check.after_pass) check.after_pass(CheckTrigger::Enter);
   } else {
-    show_failure(check);
+    show_failure(check, CheckTrigger::Enter);
     if (check.rule().put_back_on_enter) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
@@ -88,7 +90,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     // mouse press that moved it is dropped.
     QPointer<QWidget> taker = QApplication::focusWidget();
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
-    show_failure(check);
+    show_failure(check, CheckTrigger::Leave);
     if (check.rule().put_back_on_leave) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);

@@ -30,18 +30,27 @@ void ResultCycle::save_clicked() {
 }
 
 bool ResultCycle::ask_to_leave(const PromptText& prompt) {
-  const Answer answer =
-      app_.prompts().message(prompt.text, msg::Question + msg::YesNoCancel, prompt.title);
-  switch (answer) {
-    case Answer::Yes:
-      save_routine_();
-      // A save that did not complete keeps the window open with its results.
-      return state_ == 2;
-    case Answer::No:
-      state_ = 0;
-      return true;
-    default:
-      return false;
+  const PromptText* question = &prompt;
+  // Each round waits for the user's answer: the user ends it by saving,
+  // dropping the results (No) or staying (Cancel).
+  for (;;) {
+    const Answer answer =
+        app_.prompts().message(question->text, msg::Question + msg::YesNoCancel, question->title);
+    switch (answer) {
+      case Answer::Yes:
+        save_routine_();
+        if (state_ == 2) return true;
+        // A save that did not complete keeps the window open with its
+        // results, or asks the close-box question.
+        if (!settings_.unsaved_yes_asks_again) return false;
+        question = &settings_.close_prompt;
+        break;
+      case Answer::No:
+        state_ = 0;
+        return true;
+      default:
+        return false;
+    }
   }
 }
 

@@ -8,8 +8,9 @@
 // Leaving: "返回[&R]" asks the Return question when the state is 1, the
 // close box (and every other closing) asks the close-box question.  Yes saves
 // first; a save that did not complete (the Save As dialog was cancelled)
-// keeps the window open with its inputs and results.  No drops the results.
-// Cancel stays.
+// keeps the window open with its inputs and results, or, where the designer
+// says so, asks the close-box question (again) until the result is saved,
+// dropped or kept by Cancel.  No drops the results.  Cancel stays.
 #pragma once
 
 #include <QString>
@@ -35,6 +36,9 @@ struct ResultCycleSettings {
   std::optional<PromptText> display_needs_result;
   PromptText return_prompt;
   PromptText close_prompt;
+  // A Yes whose save did not complete asks the close-box question instead
+  // of keeping the window open at once.
+  bool unsaved_yes_asks_again = false;
 };
 
 class ResultCycle {

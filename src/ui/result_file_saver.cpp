@@ -1,6 +1,7 @@
 #include "ui/result_file_saver.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "platform/gbk_text_file.h"
@@ -54,7 +55,11 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
       if (chosen.cancelled) return false;
       file_ = chosen.file_name.toStdString();
     }
-    if (write(first, report)) {
+    // A file removed since the last save of the visit starts again with its
+    // header where the designer says so.
+    const bool vanished = !first && family_.header_when_file_vanished &&
+                          !QFileInfo::exists(QString::fromStdString(file_));
+    if (write(first || vanished, report)) {
       state = 2;
       return true;
     }

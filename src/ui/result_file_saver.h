@@ -1,6 +1,8 @@
 // Save_Result_File: appends a designer's report to its result file.  The
 // first save (while the bound file name is empty) asks for the file through
-// CommonDialog1, creates it and writes the boxed header; later saves append.
+// CommonDialog1, creates it and writes the boxed header; later saves append
+// (to a file that has gone since, with the header again where the family
+// says so).
 // A file that cannot be opened, written or closed is reported, the file name
 // is forgotten and the Save As dialog comes again, until a save succeeds or
 // the user cancels; a save that did not complete never marks the result

@@ -61,9 +61,10 @@ struct LeaveCase {
   bool written;
 };
 
-// The leave table: an unsaved result asks once, by the question of the way
-// the user leaves, and follows the answer; a Yes whose save did not complete
-// keeps the window open with its inputs and results.
+// The leave table: an unsaved result asks, by the question of the way the
+// user leaves, and follows the answer; a Yes whose save did not complete
+// keeps the window open with its inputs and results (where the designer asks
+// the close-box question again, after the Cancel given to it).
 TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer) {
   const LeaveCase cases[] = {
       {"Return, Yes, saved", true, Answer::Yes, FileScript::Choose, true, true},
@@ -97,6 +98,8 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
         t.prompts.choose_file(path("plain") + "/result.out").answer_message(Answer::Ok).cancel_file();
         break;
     }
+    const bool asked_again = d().unsaved_yes_asks_again && c.answer == Answer::Yes && !c.written;
+    if (asked_again) t.prompts.answer_message(Answer::Cancel);
     if (c.by_return) {
       shell().command_return()->click();
     } else {
@@ -112,9 +115,13 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
     EXPECT_EQ(asked[0].style, 35) << c.name;  // question icon, Yes/No/Cancel
     int questions = 0;
     for (const auto& m : asked) questions += m.style == 35 ? 1 : 0;
-    EXPECT_EQ(questions, 1) << c.name;
+    EXPECT_EQ(questions, asked_again ? 2 : 1) << c.name;
+    if (asked_again) {
+      EXPECT_EQ(asked.back().text, d().close_question.text) << c.name;
+      EXPECT_EQ(asked.back().title, d().close_question.title) << c.name;
+    }
     if (c.file == FileScript::FailThenCancel) {
-      ASSERT_EQ(asked.size(), 2u) << c.name;
+      ASSERT_EQ(asked.size(), asked_again ? 3u : 2u) << c.name;
       EXPECT_EQ(asked[1].text, d().file_in_use) << c.name;
     }
 

@@ -45,19 +45,17 @@ TEST(PrestressBoxRules, RangesMessagesAndPages) {
   }
   // Enter and leaving differ for the two tendon areas.
   EXPECT_EQ(prestress_rule("Beam_Ap").message, "预应力梁Ap限制在0～50000mm^2，请重新输入！");
-  EXPECT_EQ(prestress_placement("Beam_Ap").leave_message, "预应力梁Ap限制在0～50000，请重新输入！");
-  EXPECT_EQ(prestress_placement("Beam_Ap1").leave_message, "预应力梁A'p限制在0～50000，请重新输入！");
-  EXPECT_EQ(prestress_placement("Beam_Aas").leave_message, "");
+  EXPECT_EQ(prestress_rule("Beam_Ap").leave_message, "预应力梁Ap限制在0～50000，请重新输入！");
+  EXPECT_EQ(prestress_rule("Beam_Ap1").leave_message, "预应力梁A'p限制在0～50000，请重新输入！");
+  EXPECT_EQ(prestress_rule("Beam_Aas").leave_message, "");
   EXPECT_EQ(prestress_rule("Beam_Aas").message, "预应力梁as限制在20～100mm，请重新输入！");
-  EXPECT_EQ(prestress_placement("Beam_Qcon").page, 1);
-  EXPECT_EQ(prestress_placement("Beam_d").page, 2);
+  EXPECT_EQ(prestress_rule("Beam_Qcon").page, 1);
+  EXPECT_EQ(prestress_rule("Beam_d").page, 2);
   EXPECT_EQ(prestress_rule("Beam_d").title, "钢筋直径输入");
   // A refused text stays in its box.
   EXPECT_FALSE(prestress_rule("Beam_b").behaviour.put_back_on_enter);
   EXPECT_FALSE(prestress_rule("Beam_b").behaviour.put_back_on_leave);
   EXPECT_TRUE(prestress_rule("Beam_b").behaviour.focus_back);
-  // Every rule has its placement.
-  for (const design::BoxRule& r : rules) EXPECT_NO_THROW(prestress_placement(r.name)) << r.name;
 }
 
 TEST(PrestressBoxRules, CalculationRefusesWithTheBoxMessage) {

@@ -49,6 +49,10 @@ struct DesignerDescriptor {
   // False where the result file is shared for the whole run (a new visit
   // goes on appending to it).
   bool visit_forgets_file = true;
+  // A Yes to a leave question whose save did not complete asks the
+  // close-box question (again); false where it keeps the window open at
+  // once.
+  bool unsaved_yes_asks_again = false;
 };
 
 // Names the designer in test output (instead of the descriptor's bytes).

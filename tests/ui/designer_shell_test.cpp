@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <filesystem>
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +40,7 @@ design::ResultFileFamily test_family() {
   f.header.banner_title = "----计算结果----";
   f.header.banner_close_column = 63;
   f.header.leading_empty_lines = 1;
+  f.header_when_file_vanished = false;
   f.message_title = "测试设计";
   f.state0_message = design::kNotCalculatedMessage;
   f.open_failure_message = design::kFileInUseMessage;
@@ -448,6 +452,160 @@ TEST_F(Shell, RefusalWithABoxsMessageFocusesThatBox) {
     t.prompts.answer_message(Answer::Ok);
     w.shell->calculate();
     EXPECT_EQ(w.load->hasFocus(), c.focused) << c.name;
+  }
+}
+
+// A rule with a leaving message of its own: Enter shows the message, leaving
+// the box shows the leaving message.
+TEST_F(Shell, LeavingMessageWhereItDiffersFromTheEnterMessage) {
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  design::BoxRule row = kLoad;
+  row.leave_message = "荷载限制在0～100！";
+  w.shell->add_box(w.load, row);
+  w.show();
+  w.tabs->setCurrentIndex(1);
+  w.load->setFocus(Qt::MouseFocusReason);
+  w.load->setText(QStringLiteral("150"));
+  t.prompts.answer_message(Answer::Ok).answer_message(Answer::Ok);
+  QTest::keyClick(w.load, Qt::Key_Return);
+  w.load->setText(QStringLiteral("150"));
+  w.shell->command_save()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0].text, QStringLiteral("荷载限制在0～100范围内！"));
+  EXPECT_EQ(messages()[1].text, QStringLiteral("荷载限制在0～100！"));
+  EXPECT_EQ(messages()[1].title, QStringLiteral("荷载输入"));
+}
+
+// A window with tabbed pages: the rule's page comes to the front before the
+// message, and a page switch asked by the user leaves the focused box first,
+// so a refused text keeps its page in front and the focus.
+TEST_F(Shell, TabbedPagesBringTheBoxPageAndARefusedBoxKeepsItsPage) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool by_key;  // Ctrl+Tab, otherwise a click on the other page's tab
+    bool refused;
+  };
+  const Case cases[] = {
+      {"click, refused", "150", false, true},
+      {"Ctrl+Tab, refused", "150", true, true},
+      {"click, accepted", "50", false, false},
+      {"Ctrl+Tab, accepted", "50", true, false},
+  };
+  for (const Case& c : cases) {
+    TabbedWindow w(t.app, test_profile(), own.binding());
+    w.shell->set_pages(w.tabs);
+    design::BoxRule row = kLoad;
+    row.page = 1;
+    row.behaviour.put_back_on_leave = false;
+    w.shell->add_box(w.load, row);
+    w.show();
+    t.prompts.clear_records();
+    w.tabs->setCurrentIndex(1);
+    w.load->setFocus(Qt::MouseFocusReason);
+    w.load->setText(QString::fromLatin1(c.text));
+    if (c.refused) t.prompts.answer_message(Answer::Ok);
+    if (c.by_key) {
+      QTest::keyClick(w.load, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+      QTabBar* bar = w.tabs->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    }
+    EXPECT_EQ(messages().size(), c.refused ? 1u : 0u) << c.name;
+    EXPECT_EQ(w.tabs->currentIndex(), c.refused ? 1 : 0) << c.name;
+    if (c.refused) {
+      EXPECT_TRUE(w.load->hasFocus()) << c.name;
+      EXPECT_EQ(w.load->text(), QStringLiteral("150")) << c.name;
+    }
+  }
+
+  // A check found while another page is in front brings the box's page
+  // first, then shows the message.
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  w.shell->set_pages(w.tabs);
+  design::BoxRule row = kLoad;
+  row.page = 1;
+  w.shell->add_box(w.load, row);
+  w.show();
+  t.prompts.clear_records();
+  int page_at_message = -1;
+  t.prompts.answer_message(Answer::Ok);
+  w.tabs->setCurrentIndex(0);
+  w.load->setText(QStringLiteral("-1"));
+  QObject::connect(w.tabs, &QTabWidget::currentChanged, [&](int page) {
+    if (messages().empty()) page_at_message = page;
+  });
+  EXPECT_FALSE(w.shell->fields().check_on_leave(*w.shell->fields().find(w.load)));
+  EXPECT_EQ(page_at_message, 1);
+  EXPECT_EQ(w.tabs->currentIndex(), 1);
+}
+
+// What a refused calculation leaves for Display: the last report, or the
+// refusal's own report where the designer says so.
+TEST_F(Shell, RefusedCalculationKeepsTheLastReportOrReplacesIt) {
+  for (const bool replaces : {false, true}) {
+    ui::OwnResults results;
+    ui::DesignerProfile p = test_profile();
+    p.refusal_replaces_report = replaces;
+    TabbedWindow w(t.app, p, results.binding());
+    w.next.accept("报告\r\n");
+    w.shell->calculate();
+    w.next = {};
+    w.next.refuse({"数据有错", "检查", 16});
+    w.next.report = "数据有错";
+    t.prompts.answer_message(Answer::Ok);
+    w.shell->calculate();
+    EXPECT_EQ(w.shell->state(), 0) << replaces;
+    EXPECT_EQ(w.shell->report(), replaces ? "数据有错" : "报告\r\n") << replaces;
+  }
+}
+
+// A Yes whose save did not complete: the window stays at once, or the
+// close-box question comes (again) until the user saves, drops or stays.
+TEST_F(Shell, UnsavedYesAsksTheCloseQuestionAgainWhereTheDesignerSaysSo) {
+  enum Step { YesCancelled, YesSaved, No, Cancel };
+  struct Case {
+    const char* name;
+    bool asks_again;
+    bool by_return;
+    std::vector<Step> answers;
+    bool closes;
+    std::vector<QString> questions;
+  };
+  const QString ret = QStringLiteral("是否存盘？");
+  const QString close = QStringLiteral("是否存储？");
+  const Case cases[] = {
+      {"stays at once, Return", false, true, {YesCancelled}, false, {ret}},
+      {"stays at once, close box", false, false, {YesCancelled}, false, {close}},
+      {"Return, then close question Cancel", true, true, {YesCancelled, Cancel}, false, {ret, close}},
+      {"Return, then close question No", true, true, {YesCancelled, No}, true, {ret, close}},
+      {"close box twice, then saved", true, false, {YesCancelled, YesSaved}, true, {close, close}},
+  };
+  for (const Case& c : cases) {
+    ui::OwnResults results;
+    ui::DesignerProfile p = test_profile();
+    p.unsaved_yes_asks_again = c.asks_again;
+    TabbedWindow w(t.app, p, results.binding());
+    w.show();
+    w.next.accept("报告");
+    w.shell->calculate();
+    t.prompts.clear_records();
+    std::filesystem::remove(t.dir.file("r.out"));
+    for (Step s : c.answers) {
+      t.prompts.answer_message(s == No ? Answer::No : s == Cancel ? Answer::Cancel : Answer::Yes);
+      if (s == YesCancelled) t.prompts.cancel_file();
+      if (s == YesSaved) t.prompts.choose_file(QString::fromStdString(t.dir.file("r.out")));
+    }
+    if (c.by_return) {
+      w.shell->command_return()->click();
+    } else {
+      w.window.close();
+    }
+    std::vector<QString> asked;
+    for (const auto& m : messages()) asked.push_back(m.text);
+    EXPECT_EQ(asked, c.questions) << c.name;
+    EXPECT_EQ(!w.window.isVisible(), c.closes) << c.name;
+    EXPECT_EQ(w.shell->state(), c.closes ? 0 : 1) << c.name;
   }
 }
 

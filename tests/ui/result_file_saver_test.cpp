@@ -27,6 +27,7 @@ design::ResultFileFamily beam_family() {
   f.header.leading_empty_lines = 2;
   f.header.lines_before_units = {""};
   f.header.lines_after_units = {""};
+  f.header_when_file_vanished = false;
   f.message_title = "梁截面设计";
   f.state0_message = design::kNotCalculatedMessage;
   f.open_failure_message = design::kFileInUseMessage;
@@ -140,6 +141,28 @@ TEST_F(SaverTest, FileThatBecameUnusableIsReportedAtALaterSave) {
   EXPECT_FALSE(saver.save(state, "second"));
   EXPECT_EQ(state, 1);
   EXPECT_TRUE(saver.file().empty());
+}
+
+// A later save of the visit whose file was removed in between: the family
+// says whether the file starts again with its header or receives the report
+// alone.
+TEST_F(SaverTest, FileRemovedBetweenTwoSavesOfTheVisit) {
+  for (const bool with_header : {false, true}) {
+    design::ResultFileFamily family = beam_family();
+    family.header_when_file_vanished = with_header;
+    std::string name;
+    ui::ResultFileSaver s(t.app, family, name);
+    std::int16_t st = 1;
+    t.prompts.clear_records();
+    t.prompts.choose_file(path("gone.out"));
+    ASSERT_TRUE(s.save(st, "一"));
+    std::filesystem::remove(t.dir.file("gone.out"));
+    st = 1;
+    ASSERT_TRUE(s.save(st, "二"));  // no dialog: the name is kept
+    EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
+    const std::string expected = (with_header ? expected_beam_header() : std::string()) + "二\r\n";
+    EXPECT_EQ(test::read_bytes(t.dir.file("gone.out")), utf8_to_gbk(expected)) << with_header;
+  }
 }
 
 }  // namespace
