@@ -1,6 +1,7 @@
 #include "app/structure_form_designers.h"
 
 #include "beam/beam_form.h"
+#include "slab/slab_form.h"
 
 namespace kov {
 
@@ -8,7 +9,10 @@ DesignerTable program_designers() {
   // Launcher position -> window.  Designers join this table as they are
   // built.
   return DesignerTable{{
-      {"slab_form", nullptr},           // 0 常用板设计
+      {"slab_form",                     // 0 常用板设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<slab::slab_form>(app);
+       }},
       {"colum_form", nullptr},          // 1 柱截面设计
       {"zhuang_form", nullptr},         // 2 抗拔桩裂缝验算
       {"beam_form",                     // 3 普通梁截面设计

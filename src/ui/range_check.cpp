@@ -44,10 +44,12 @@ RangeCheck* ValidatedFields::find(const QLineEdit* box) const {
   return nullptr;
 }
 
-void ValidatedFields::show_failure(RangeCheck& check) {
+void ValidatedFields::show_failure(RangeCheck& check, CheckTrigger trigger) {
   if (check.before_message) check.before_message();
-  app_.prompts().message(check.rule().message, check.rule().icon + msg::OkOnly,
-                         check.rule().title);
+  const RangeRule& rule = check.rule();
+  const bool enter_text = trigger == CheckTrigger::Enter && !rule.enter_message.isEmpty();
+  app_.prompts().message(enter_text ? rule.enter_message : rule.message, rule.icon + msg::OkOnly,
+                         rule.title);
 }
 
 bool ValidatedFields::check_on_enter(RangeCheck& check) {
@@ -57,7 +59,7 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   if (ok) {
     if (check.after_pass) check.after_pass(CheckTrigger::Enter);
   } else {
-    show_failure(check);
+    show_failure(check, CheckTrigger::Enter);
     if (check.rule().put_back_on_enter) check.box()->setText(check.accepted());
   }
   in_check_ = false;
@@ -80,7 +82,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     // mouse press that moved it is dropped.
     QPointer<QWidget> taker = QApplication::focusWidget();
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
-    show_failure(check);
+    show_failure(check, CheckTrigger::Leave);
     if (check.rule().put_back_on_leave) check.box()->setText(check.accepted());
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);
     if (auto* button = qobject_cast<QAbstractButton*>(taker.data())) {

@@ -41,6 +41,7 @@ struct RangeRule {
   bool put_back_on_leave = true;   // a failed leave check restores the accepted text
   bool update_on_leave = true;     // a passed leave check updates the accepted text
   bool focus_back = true;          // a failed leave check returns the focus to the box
+  QString enter_message{};         // shown by a failed Enter check when not empty
 };
 
 enum class CheckTrigger { Enter, Leave };
@@ -96,7 +97,7 @@ class ValidatedFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void show_failure(RangeCheck& check);
+  void show_failure(RangeCheck& check, CheckTrigger trigger);
   bool in_window(QObject* object) const;
 
   AppContext& app_;
