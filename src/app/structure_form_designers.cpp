@@ -7,6 +7,7 @@
 #include "stair/louti_form.h"
 #include "prestress/prestress_form.h"
 #include "ui/designer_shell.h"
+#include "slab/slab_form.h"
 
 namespace kov {
 
@@ -16,7 +17,10 @@ DesignerTable program_designers() {
   // here, in the table, for the whole run.
   auto prestress_values = std::make_shared<ui::OwnResults>();
   return DesignerTable{{
-      {"slab_form", nullptr},           // 0 常用板设计
+      {"slab_form",                     // 0 常用板设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<slab::slab_form>(app);
+       }},
       {"colum_form",                    // 1 柱截面设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<column::colum_form>(app);

@@ -17,7 +17,9 @@ struct SlabFiles {
   // The slab data file beside the result file; emptied at start-up.
   std::string Data_File;
   // Number of the next slab block written to the data file; 1 at start-up.
-  std::int16_t Slab_No = 1;
+  std::int32_t Slab_No = 1;
+  // The report of the last slab calculation (CR LF line ends).
+  std::string Slab_Result;
 };
 
 // A drawing handed to the graphics print dialog, in drawing units.

@@ -15,7 +15,7 @@ Rgb palette_colour(int index) {
 }
 
 void RecordingSurface::record(std::string op, std::vector<double> args, std::string text) {
-  calls_.push_back(Call{std::move(op), std::move(args), std::move(text), colour_, pen_width_});
+  calls_.push_back(Call{std::move(op), std::move(args), std::move(text), colour_, pen_width_, dotted_});
 }
 
 void RecordingSurface::set_scale(double left, double top, double width, double height) {
@@ -44,6 +44,16 @@ void RecordingSurface::filled_box(double x1, double y1, double x2, double y2, Rg
   record("fill", {x1, y1, x2, y2, double(fill.r), double(fill.g), double(fill.b)});
 }
 void RecordingSurface::circle(double cx, double cy, double r) { record("circle", {cx, cy, r}); }
+void RecordingSurface::ellipse(double cx, double cy, double rx, double ry) {
+  record("ellipse", {cx, cy, rx, ry});
+}
+void RecordingSurface::filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) {
+  record("fill_ellipse", {cx, cy, rx, ry, double(fill.r), double(fill.g), double(fill.b)});
+}
+void RecordingSurface::set_dotted(bool dotted) {
+  dotted_ = dotted;
+  record("dotted", {dotted ? 1.0 : 0.0});
+}
 void RecordingSurface::arc(double cx, double cy, double r, double start, double end) {
   record("arc", {cx, cy, r, start, end});
 }

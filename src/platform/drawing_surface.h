@@ -41,6 +41,8 @@ class DrawingSurface {
   virtual void clear() = 0;
 
   virtual void set_pen_width(int device_pixels) = 0;
+  // Lines, outlines and arcs drawn dotted (true) or solid (false, the start).
+  virtual void set_dotted(bool dotted) = 0;
   virtual void set_colour(Rgb colour) = 0;
   void set_palette_colour(int index) { set_colour(palette_colour(index)); }
   virtual void set_font(const FontSpec& font) = 0;
@@ -52,6 +54,10 @@ class DrawingSurface {
   virtual void filled_box(double x1, double y1, double x2, double y2, Rgb fill) = 0;
   // Circle of radius r (world units along x) about (cx, cy).
   virtual void circle(double cx, double cy, double r) = 0;
+  // Ellipse with semi-axes rx along x and ry along y (world units) about
+  // (cx, cy); filled with `fill` and outlined in the current colour.
+  virtual void ellipse(double cx, double cy, double rx, double ry) = 0;
+  virtual void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) = 0;
   // Arc of the circle above, counter-clockwise from angle `start` to `end`
   // (radians, 0 along +x, measured the way y points up).
   virtual void arc(double cx, double cy, double r, double start, double end) = 0;
@@ -67,23 +73,28 @@ class DrawingSurface {
 class RecordingSurface : public DrawingSurface {
  public:
   struct Call {
-    std::string op;             // "scale", "clear", "pen", "colour", "font",
-                                // "line", "box", "fill", "circle", "arc", "text"
+    std::string op;             // "scale", "clear", "pen", "dotted", "colour", "font",
+                                // "line", "box", "fill", "circle", "ellipse",
+                                // "fill_ellipse", "arc", "text"
     std::vector<double> args;   // numbers in the order of the call
     std::string text;           // text of "text" and font name of "font"
     Rgb colour;                 // current colour at the time of the call
     int pen_width = 1;          // current pen width at the time of the call
+    bool dotted = false;        // current line style at the time of the call
   };
 
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
   void set_pen_width(int device_pixels) override;
+  void set_dotted(bool dotted) override;
   void set_colour(Rgb colour) override;
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
+  void ellipse(double cx, double cy, double rx, double ry) override;
+  void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) override;
   void arc(double cx, double cy, double r, double start, double end) override;
   void text(double x, double y, std::string_view utf8) override;
   // Texts are measured as 0.6 × size × characters wide and 1 × size high,
@@ -101,6 +112,7 @@ class RecordingSurface : public DrawingSurface {
   std::vector<Call> calls_;
   Rgb colour_;
   int pen_width_ = 1;
+  bool dotted_ = false;
   FontSpec font_;
   double units_per_point_ = 1.0;
 };

@@ -39,6 +39,11 @@ class AppContext {
   QDate today() const { return today_(); }
   void set_today(std::function<QDate()> today) { today_ = std::move(today); }
 
+  // Ends the whole program at once: every window closes without its close
+  // question (File > 结束 of a designer).  A test sets its own.
+  void end_program() { end_program_(); }
+  void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
+
   // The text editor that File > Edit starts.
   QString editor_program() const { return editor_program_; }
   void set_editor_program(const QString& program) { editor_program_ = program; }
@@ -53,6 +58,7 @@ class AppContext {
   print::PrintOwners print_owners_;
   QString editor_program_;
   std::function<QDate()> today_ = [] { return QDate::currentDate(); };
+  std::function<void()> end_program_;
 };
 
 }  // namespace kov::ui

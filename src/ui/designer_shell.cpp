@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -166,7 +167,26 @@ void DesignerShell::calculate() {
 
 void DesignerShell::show_result() { cycle_->Show_Result(); }
 
-void DesignerShell::save() { cycle_->save_clicked(); }
+void DesignerShell::save() {
+  if (*results_.state != design::kSaved && before_save) before_save();
+  cycle_->save_clicked();
+}
+
+void DesignerShell::set_companion(CompanionFile companion) { saver_->set_companion(std::move(companion)); }
+
+QMenuBar* DesignerShell::menu_bar() {
+  if (!menu_bar_) {
+    menu_bar_ = new QMenuBar(window_);
+    menu_bar_->setObjectName(QStringLiteral("menu_bar"));
+  }
+  return menu_bar_;
+}
+
+void DesignerShell::end_program() {
+  if (!cycle_->confirm_return()) return;
+  saver_->forget_file();
+  app_.end_program();
+}
 
 void DesignerShell::leave() {
   if (cycle_->confirm_return()) window_->close();

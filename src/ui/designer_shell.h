@@ -43,9 +43,11 @@
 #include "ui/display_form.h"
 #include "ui/range_check.h"
 #include "ui/result_cycle.h"
+#include "ui/result_file_saver.h"
 
 class QDialog;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 
@@ -139,6 +141,18 @@ class DesignerShell : public QObject {
   std::function<void(const design::Message&)> before_outcome_message;
   // After a calculation that calculated (e.g. a sketch drawn from the results).
   std::function<void(const design::Outcome&)> after_calculation;
+  // The Save command (button or menu), before the save and only when the
+  // result is not saved yet (e.g. an empty mark replaced).
+  std::function<void()> before_save;
+
+  // A file written beside the result file at every save (the slab data file).
+  void set_companion(CompanionFile companion);
+  // The window's menu bar, made on first use; the window's layout places it.
+  QMenuBar* menu_bar();
+  // File > 结束: with an unsaved result asks the Return question; Yes saves
+  // (a save that did not complete keeps the program running), No drops the
+  // result; then the result file is forgotten and the program ends.
+  void end_program();
 
   // The result values.
   std::int16_t state() const { return *results_.state; }
@@ -191,6 +205,7 @@ class DesignerShell : public QObject {
   QPushButton* display_ = nullptr;
   QPushButton* command_save_ = nullptr;
   QPushButton* command_return_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
   bool shown_ = false;
 };
 

@@ -31,6 +31,7 @@ void QtDrawingSurface::apply_pen() {
   QPen pen(colour_);
   pen.setWidth(pen_width_);
   pen.setCosmetic(true);
+  if (dotted_) pen.setStyle(Qt::DotLine);
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
 }
@@ -39,6 +40,11 @@ void QtDrawingSurface::clear() { painter_.fillRect(area_, background_); }
 
 void QtDrawingSurface::set_pen_width(int device_pixels) {
   pen_width_ = device_pixels < 1 ? 1 : device_pixels;
+  apply_pen();
+}
+
+void QtDrawingSurface::set_dotted(bool dotted) {
+  dotted_ = dotted;
   apply_pen();
 }
 
@@ -72,6 +78,17 @@ void QtDrawingSurface::circle(double cx, double cy, double r) {
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
+}
+
+void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
+  painter_.drawEllipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()),
+                       std::fabs(ry / height_ * area_.height()));
+}
+
+void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) {
+  painter_.setBrush(QColor(fill.r, fill.g, fill.b));
+  ellipse(cx, cy, rx, ry);
+  painter_.setBrush(Qt::NoBrush);
 }
 
 void QtDrawingSurface::arc(double cx, double cy, double r, double start, double end) {

@@ -23,12 +23,15 @@ class QtDrawingSurface : public DrawingSurface {
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
   void set_pen_width(int device_pixels) override;
+  void set_dotted(bool dotted) override;
   void set_colour(Rgb colour) override;
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
+  void ellipse(double cx, double cy, double rx, double ry) override;
+  void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) override;
   void arc(double cx, double cy, double r, double start, double end) override;
   void text(double x, double y, std::string_view utf8) override;
   double text_width(std::string_view utf8) const override;
@@ -43,6 +46,7 @@ class QtDrawingSurface : public DrawingSurface {
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   int pen_width_ = 1;
+  bool dotted_ = false;
   QColor colour_ = Qt::black;
   QFont font_;
 };

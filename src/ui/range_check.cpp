@@ -53,8 +53,11 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
 void ValidatedFields::show_failure(RangeCheck& check, CheckTrigger trigger) {
   if (check.before_message) check.before_message();
   const RangeRule& rule = check.rule();
+  // The box's message, or its own wording for Enter or for leaving where it has one.
   const bool leave_text = trigger == CheckTrigger::Leave && !rule.leave_message.isEmpty();
-  app_.prompts().message(leave_text ? rule.leave_message : rule.message, rule.icon + msg::OkOnly,
+  const bool enter_text = trigger == CheckTrigger::Enter && !rule.enter_message.isEmpty();
+  const QString& text = leave_text ? rule.leave_message : enter_text ? rule.enter_message : rule.message;
+  app_.prompts().message(text, rule.icon + msg::OkOnly,
                          rule.title);
 }
 

@@ -42,6 +42,7 @@ struct RangeRule {
   bool update_on_leave = true;     // a passed leave check updates the accepted text
   bool focus_back = true;          // a failed leave check returns the focus to the box
   QString leave_message = {};      // shown on leaving, where it differs (empty: `message`)
+  QString enter_message{};         // shown by a failed Enter check when not empty
 };
 
 enum class CheckTrigger { Enter, Leave };

@@ -36,24 +36,70 @@ bool ResultFileSaver::write(bool create, const std::string& report) {
   return ok && closed;
 }
 
+bool ResultFileSaver::ask_file() {
+  CommonDialog& dialog = app_.CommonDialog1();
+  dialog.Filter = qs(family_.filter);
+  if (family_.filter_index) dialog.FilterIndex = *family_.filter_index;
+  dialog.FileName = qs(family_.default_name);
+  dialog.Flags = family_.flags;
+  dialog.DialogTitle = qs(family_.dialog_title);
+  const FileDialogResult chosen = dialog.ShowSave();
+  if (chosen.cancelled) return false;
+  file_ = chosen.file_name.toStdString();
+  return true;
+}
+
+bool ResultFileSaver::create_companion() {
+  const auto name = companion_->name_for(file_);
+  if (!name) return false;
+  *companion_->file = *name;
+  return write_file_bytes(*name, "").ok();
+}
+
+bool ResultFileSaver::append_companion() {
+  const std::optional<std::string> block = companion_->block();
+  if (!block) return true;
+  GbkTextWriter writer;
+  if (!writer.open(*companion_->file, GbkTextWriter::Mode::Append)) return false;
+  const bool ok = writer.print(*block).ok();
+  return writer.close().ok() && ok;
+}
+
 bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
   if (state == 0) {
     app_.prompts().message(qs(family_.state0_message), msg::OkOnly, qs(family_.message_title));
     return false;
   }
   if (state == 2) return true;
+  const bool with_companion = companion_ && companion_->active && companion_->active();
+  if (with_companion) {
+    // A first save creates the companion before the header is written; a
+    // later save appends the block after the report.
+    for (;;) {
+      const bool first = file_.empty();
+      if (first) {
+        if (!ask_file()) return false;
+      }
+      if ((!first || create_companion()) && write(first, report)) {
+        state = 2;
+        if (append_companion()) return true;
+        // The report is saved without its block: say so, and start a new
+        // result file at the next save.
+        app_.prompts().message(qs(family_.open_failure_message), msg::Critical,
+                               qs(family_.message_title));
+        file_.clear();
+        return true;
+      }
+      app_.prompts().message(qs(family_.open_failure_message), msg::Critical,
+                             qs(family_.message_title));
+      file_.clear();
+      if (!first) return false;  // a later save: the result stays unsaved
+    }
+  }
   for (;;) {
     const bool first = file_.empty();
     if (first) {
-      CommonDialog& dialog = app_.CommonDialog1();
-      dialog.Filter = qs(family_.filter);
-      if (family_.filter_index) dialog.FilterIndex = *family_.filter_index;
-      dialog.FileName = qs(family_.default_name);
-      dialog.Flags = family_.flags;
-      dialog.DialogTitle = qs(family_.dialog_title);
-      const FileDialogResult chosen = dialog.ShowSave();
-      if (chosen.cancelled) return false;
-      file_ = chosen.file_name.toStdString();
+      if (!ask_file()) return false;
     }
     // A file removed since the last save of the visit starts again with its
     // header where the designer says so.

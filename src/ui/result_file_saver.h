@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "design/result_file_family.h"
@@ -26,6 +28,21 @@ class AppContext;
 // The text of the file's date line: "dddd,mmmm,dd,yyyy" with the names in the
 // user's language.
 QString result_file_date_text(const QDate& date);
+
+// A file written beside the result file (the slab data file): created empty
+// at the first save of a result file, one block appended at every save.
+struct CompanionFile {
+  // Where its name is kept (UTF-8 path).
+  std::string* file = nullptr;
+  // Its name beside a result file; empty when none can be made (it is then
+  // treated as a file that cannot be created).
+  std::function<std::optional<std::string>(const std::string& result_file)> name_for;
+  // The block of this save (UTF-8, CR LF line ends), or empty when this save
+  // writes none.  Asked once per save, after the report is written.
+  std::function<std::optional<std::string>()> block;
+  // Whether this save writes the companion at all (asked before the save).
+  std::function<bool()> active;
+};
 
 class ResultFileSaver {
  public:
@@ -42,8 +59,20 @@ class ResultFileSaver {
 
   const design::ResultFileFamily& family() const { return family_; }
 
+  // Writes a companion file beside the result file.  A first save that
+  // cannot create or write it is reported like a result file that cannot be
+  // written: the result file name is forgotten and, while the report is not
+  // yet in the file, the dialog comes again.  A later save that cannot
+  // append to the result file reports it, forgets the name and leaves the
+  // result unsaved.
+  void set_companion(CompanionFile companion) { companion_ = std::move(companion); }
+
  private:
   bool write(bool create, const std::string& report);
+  bool ask_file();  // the Save As dialog; false when cancelled
+  bool create_companion();
+  bool append_companion();
+  std::optional<CompanionFile> companion_;
   AppContext& app_;
   design::ResultFileFamily family_;
   std::string& file_;

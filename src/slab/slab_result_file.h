@@ -1,0 +1,14 @@
+// The slab result file: Save As settings, the boxed header and the save
+// messages.  Its data file beside it is slab_data_file.h.
+#pragma once
+
+#include "design/result_file_family.h"
+
+namespace kov::slab {
+
+// The slab's own text when a result or data file cannot be created.
+inline constexpr const char* kSlabFileInUseMessage = " 文件已被其它程序打开，请换一个文件名 !";
+
+design::ResultFileFamily slab_result_file_family();
+
+}  // namespace kov::slab
