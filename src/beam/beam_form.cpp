@@ -15,58 +15,20 @@
 #include "beam/beam_box_rules.h"
 #include "beam/beam_result_file.h"
 #include "ui/app_context.h"
+#include "ui/designer_controls.h"
 #include "ui/fonts.h"
 #include "ui/suggestion_edit.h"
 
 namespace kov::beam {
 namespace {
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using ui::items_of;
+using ui::keep_place_when_hidden;
+using ui::make_edit;
+using ui::make_label;
+using ui::make_list;
 
-template <std::size_t N>
-QStringList items_of(const std::array<std::string_view, N>& items) {
-  QStringList out;
-  for (std::string_view item : items) out << qs(item);
-  return out;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, const char* text) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QComboBox* make_list(QWidget* parent, const char* name, const QStringList& items) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->addItems(items);
-  list->setEditable(false);
-  return list;
-}
-
-ui::SuggestionEdit* make_edit(QWidget* parent, const char* name, const QStringList& items,
-                              const char* text) {
-  auto* e = new ui::SuggestionEdit(items, QString::fromUtf8(text), parent);
-  e->setObjectName(QString::fromLatin1(name));
-  return e;
-}
-
-// Keeps a widget's place in its layout while it is hidden, so that changing
-// the section shape does not move the other controls.
-void keep_place_when_hidden(QWidget* w) {
-  QSizePolicy p = w->sizePolicy();
-  p.setRetainSizeWhenHidden(true);
-  w->setSizePolicy(p);
-}
-
-QFrame* make_frame(QWidget* parent) {
-  auto* f = new QFrame(parent);
-  f->setFrameShape(QFrame::StyledPanel);
-  f->setFrameShadow(QFrame::Sunken);
-  return f;
-}
+using ui::make_panel;
 
 const QStringList kForceItems = {"1000", "1200", "1500", "200", "300", "45", "50", "500", "800"};
 
@@ -184,7 +146,7 @@ void beam_form::build_layout() {
   outer->addLayout(bottom);
 
   // Section: code, shape, sizes and the sketch.
-  QFrame* section = make_frame(this);
+  QFrame* section = make_panel(this);
   auto* sg = new QGridLayout(section);
   auto* code = new QHBoxLayout;
   code->addWidget(label("Label2"));
@@ -204,7 +166,7 @@ void beam_form::build_layout() {
   top->addWidget(section);
 
   // Forces, compression steel and cover.
-  QFrame* forces = make_frame(this);
+  QFrame* forces = make_panel(this);
   auto* fg = new QGridLayout(forces);
   fg->addWidget(label("Label_Ms"), 0, 0, Qt::AlignRight);
   fg->addWidget(Beam_Ms_, 0, 1);
@@ -223,7 +185,7 @@ void beam_form::build_layout() {
   top->addWidget(forces);
 
   // Materials.
-  QFrame* materials = make_frame(this);
+  QFrame* materials = make_panel(this);
   auto* mg = new QGridLayout(materials);
   mg->addWidget(label("Label_fc"), 0, 0, Qt::AlignRight);
   mg->addWidget(Beam_fc_, 0, 1);
@@ -236,7 +198,7 @@ void beam_form::build_layout() {
   bottom->addWidget(materials);
 
   // Calculation type, civil defence, seismic grade and the crack check.
-  QFrame* options = make_frame(this);
+  QFrame* options = make_panel(this);
   auto* og = new QGridLayout(options);
   og->addWidget(Qiang_lie_, 0, 0, 1, 2);
   og->addWidget(Ren_Fang_, 0, 2, 1, 2);
