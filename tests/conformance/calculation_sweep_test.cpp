@@ -3,6 +3,7 @@
 // it longer).  Each designer below is one small descriptor.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,10 @@
 #include "column/column_box_rules.h"
 #include "column/column_calculation.h"
 #include "column/column_input.h"
+#include "foundation/uplift_pile_box_rules.h"
+#include "foundation/uplift_pile_calculation.h"
+#include "foundation/uplift_pile_input.h"
+#include "platform/number_parse.h"
 #include "prestress/prestress_box_rules.h"
 #include "prestress/prestress_calculation.h"
 #include "prestress/prestress_input.h"
@@ -19,7 +24,13 @@
 #include "slab/slab_calculation.h"
 #include "stair/spiral_box_rules.h"
 #include "stair/spiral_calculation.h"
+#include "stair/slab_stair_box_rules.h"
+#include "stair/slab_stair_calculation.h"
+#include "stair/slab_stair_input.h"
 #include "stair/spiral_input.h"
+#include "wall/shear_wall_box_rules.h"
+#include "wall/shear_wall_calculation.h"
+#include "wall/shear_wall_input.h"
 #include "support/calculation_sweep.h"
 
 namespace kov::test {
@@ -351,6 +362,127 @@ SweepDesigner spiral_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Uplift pile -----------------------------------------------------------
+
+SweepDesigner uplift_pile_designer() {
+  using foundation::UpliftPileInput;
+  using foundation::uplift_pile_rule;
+  auto text = [](std::string UpliftPileInput::*m) {
+    return [m](UpliftPileInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+
+  SweepDescriptor<UpliftPileInput> d;
+  d.name = "uplift_pile";
+  d.valid_input = [] { return UpliftPileInput{}; };
+  d.list_refusal =
+      design::Message{foundation::kPileDataErrorMessage, foundation::kPileWindowTitle, design::kPlainMessage};
+  d.calculate = [](const UpliftPileInput& in) -> design::Outcome { return foundation::calculate_uplift_pile(in); };
+  // Below 0.1 kN of uplift there is no steel to find, and the window says
+  // nothing.
+  d.quiet_when = [](const UpliftPileInput& in) { return std::fabs(leading_number(in.N)) < 0.1; };
+  d.fields = {
+      text_box<UpliftPileInput>(uplift_pile_rule("Zhuang_D"), text(&UpliftPileInput::D)),
+      text_box<UpliftPileInput>(uplift_pile_rule("Zhuang_N"), text(&UpliftPileInput::N)),
+      text_box<UpliftPileInput>(uplift_pile_rule("Zhuang_c"), text(&UpliftPileInput::cover)),
+      list_position<UpliftPileInput>("fc", 10, [=](UpliftPileInput& in, int p) { in.fc_position = i16(p); }),
+      list_position<UpliftPileInput>("fy", 3, [=](UpliftPileInput& in, int p) { in.fy_position = i16(p); }),
+      list_position<UpliftPileInput>("wmax", 4, [=](UpliftPileInput& in, int p) { in.wmax_position = i16(p); }),
+      list_position<UpliftPileInput>("steel_d", 11,
+                                     [=](UpliftPileInput& in, int p) { in.steel_d_position = i16(p); }),
+  };
+  return sweep_designer(std::move(d));
+}
+
+// ---- Shear wall ------------------------------------------------------------
+
+SweepDesigner shear_wall_designer() {
+  using wall::ShearWallInput;
+  using wall::shear_wall_rule;
+  auto text = [](std::string ShearWallInput::*m) {
+    return [m](ShearWallInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+
+  SweepDescriptor<ShearWallInput> d;
+  d.name = "shear_wall";
+  d.valid_input = [] { return ShearWallInput{}; };
+  d.list_refusal = design::Message{wall::kWallDataErrorMessage, wall::kWallTitle, design::kPlainMessage};
+  d.calculate = [](const ShearWallInput& in) -> design::Outcome { return wall::calculate_shear_wall(in); };
+  // The report prints M, N and V as typed.
+  d.echoes_typed_texts = true;
+  d.fields = {
+      text_box<ShearWallInput>(shear_wall_rule("Shear_b"), text(&ShearWallInput::b)),
+      text_box<ShearWallInput>(shear_wall_rule("Shear_t"), text(&ShearWallInput::t)),
+      text_box<ShearWallInput>(shear_wall_rule("Shear_M"), text(&ShearWallInput::M)),
+      text_box<ShearWallInput>(shear_wall_rule("Shear_N"), text(&ShearWallInput::N)),
+      text_box<ShearWallInput>(shear_wall_rule("Shear_V"), text(&ShearWallInput::V)),
+      text_box<ShearWallInput>(shear_wall_rule("Shear_c"), text(&ShearWallInput::cover)),
+      list_position<ShearWallInput>("fc", 10, [=](ShearWallInput& in, int p) { in.fc_position = i16(p); }),
+      list_position<ShearWallInput>("fy", 3, [=](ShearWallInput& in, int p) { in.fy_position = i16(p); }),
+      list_position<ShearWallInput>("fyv", 2, [=](ShearWallInput& in, int p) { in.fyv_position = i16(p); }),
+      list_position<ShearWallInput>("s", 6, [=](ShearWallInput& in, int p) { in.s_position = i16(p); }),
+      list_position<ShearWallInput>("fyw", 2, [=](ShearWallInput& in, int p) { in.fyw_position = i16(p); }),
+      list_position<ShearWallInput>("ratio", 5, [=](ShearWallInput& in, int p) { in.ratio_position = i16(p); }),
+      list_position<ShearWallInput>(
+          "end_zone", 3, [=](ShearWallInput& in, int p) { in.end_zone = static_cast<wall::EndZone>(i16(p)); }),
+      list_position<ShearWallInput>(
+          "seismic", 2, [](ShearWallInput& in, int p) { in.seismic = p == 1; }, {}, false),
+  };
+  return sweep_designer(std::move(d));
+}
+
+// ---- Slab-type stair -------------------------------------------------------
+
+SweepDesigner slab_stair_designer() {
+  using stair::SlabStairInput;
+  using stair::slab_stair_rule;
+  using stair::StairSupport;
+  auto text = [](std::string SlabStairInput::*m) {
+    return [m](SlabStairInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+  // A landing's thickness is read only when the landing is one (200 mm
+  // long at least).
+  auto landing = [](std::string SlabStairInput::*length) {
+    return [length](const SlabStairInput& in) {
+      return stair::slab_stair_box_value(in.*length) >= stair::kShortestLanding;
+    };
+  };
+
+  SweepDescriptor<SlabStairInput> d;
+  d.name = "slab_stair";
+  d.valid_input = [] { return SlabStairInput{}; };
+  d.list_refusal = design::Message{stair::kSlabStairDataErrorMessage, std::string(stair::kSlabStairTitle),
+                                   design::kErrorMessage};
+  d.calculate = [](const SlabStairInput& in) -> design::Outcome { return stair::calculate_slab_stair(in); };
+  d.fields = {
+      text_box<SlabStairInput>(slab_stair_rule("TB_L1"), text(&SlabStairInput::TB_L1)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_L2"), text(&SlabStairInput::tb_L2)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_L3"), text(&SlabStairInput::tb_L3)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_h1"), text(&SlabStairInput::tb_h1), landing(&SlabStairInput::TB_L1)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_h2"), text(&SlabStairInput::tb_h2)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_h3"), text(&SlabStairInput::tb_h3), landing(&SlabStairInput::tb_L3)),
+      text_box<SlabStairInput>(slab_stair_rule("Tb_H"), text(&SlabStairInput::Tb_H)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_hh"), text(&SlabStairInput::tb_hh)),
+      text_box<SlabStairInput>(slab_stair_rule("TB_b"), text(&SlabStairInput::TB_b)),
+      text_box<SlabStairInput>(slab_stair_rule("TB_q1"), text(&SlabStairInput::TB_q1)),
+      text_box<SlabStairInput>(slab_stair_rule("tb_q2"), text(&SlabStairInput::tb_q2)),
+      text_box<SlabStairInput>(slab_stair_rule("Tb_q3"), text(&SlabStairInput::Tb_q3)),
+      text_box<SlabStairInput>(slab_stair_rule("TB_c"), text(&SlabStairInput::TB_c)),
+      list_position<SlabStairInput>("M_r", 5, [=](SlabStairInput& in, int p) { in.M_r_position = i16(p); }),
+      list_position<SlabStairInput>("fy", 3, [=](SlabStairInput& in, int p) { in.fy_position = i16(p); }),
+      list_position<SlabStairInput>("fc", 6, [=](SlabStairInput& in, int p) { in.fc_position = i16(p); }),
+  };
+  for (int k = 0; k < 4; ++k) {
+    d.fields.push_back(list_position<SlabStairInput>(
+        "support_" + std::string(1, static_cast<char>('A' + k)), 4, [=](SlabStairInput& in, int p) {
+          in.supports[static_cast<std::size_t>(k)] = static_cast<StairSupport>(i16(p));
+        }));
+  }
+  return sweep_designer(std::move(d));
+}
+
 class CalculationSweep : public testing::TestWithParam<SweepDesigner> {};
 
 TEST_P(CalculationSweep, EveryInputIsRefusedWithItsMessageOrCalculatedWithASoundReport) {
@@ -373,7 +505,8 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Triangle, "slab_triangle"),
                                          slab_designer(slab::Shape_Sector, "slab_sector"),
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
-                                         prestress_designer(), spiral_designer()),
+                                         prestress_designer(), spiral_designer(),
+                                         uplift_pile_designer(), shear_wall_designer(), slab_stair_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {
@@ -398,6 +531,27 @@ TEST(JudgeSweepOutcome, ARefusalCarriesAReportOnlyWhereItsDesignerKeepsItsMessag
   EXPECT_TRUE(judge_sweep_outcome(keeps, e).empty());
   keeps.report += "\r\n  As= 1164 mm^2";  // more than the messages: still a fault
   EXPECT_EQ(judge_sweep_outcome(keeps, e).size(), 1u);
+}
+
+TEST(JudgeSweepOutcome, ATypedNegativeZeroEchoedAsTypedIsNoFlawButAQuietOutcomeNeedsItsDesignersLeave) {
+  EXPECT_TRUE(is_negative_zero_text(" -0.00 "));
+  EXPECT_TRUE(is_negative_zero_text("-0"));
+  EXPECT_FALSE(is_negative_zero_text("-0.5"));
+  EXPECT_FALSE(is_negative_zero_text("0"));
+  EXPECT_FALSE(is_negative_zero_text("-"));
+
+  design::Outcome echoed;
+  echoed.accept("     M= -0kN.m, N=-2000kN\r\n");
+  SweepExpectation e;
+  EXPECT_EQ(judge_sweep_outcome(echoed, e).size(), 1u);
+  e.typed_negative_zero = true;
+  EXPECT_TRUE(judge_sweep_outcome(echoed, e).empty());
+
+  const design::Outcome quiet;  // state 0, no message, no report
+  EXPECT_EQ(judge_sweep_outcome(quiet, SweepExpectation{}).size(), 1u);
+  SweepExpectation may_be_quiet;
+  may_be_quiet.may_be_quiet = true;
+  EXPECT_TRUE(judge_sweep_outcome(quiet, may_be_quiet).empty());
 }
 
 }  // namespace

@@ -208,6 +208,24 @@ std::string describe_sweep_value(const SweepFieldShape& shape, const SweepValue&
   return shape.name;
 }
 
+bool is_negative_zero_text(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos || text[first] != '-') return false;
+  const std::string_view rest = text.substr(first + 1);
+  const auto end = rest.find_last_not_of(' ');
+  if (end == std::string_view::npos) return false;
+  const std::string_view number = rest.substr(0, end + 1);
+  bool digit = false;
+  for (char c : number) {
+    if (c == '0') {
+      digit = true;
+    } else if (c != '.') {
+      return false;
+    }
+  }
+  return digit;
+}
+
 std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, const SweepExpectation& e) {
   std::vector<std::string> faults;
   auto message_text = [](const design::Message& m) { return "\"" + m.text + "\" (" + m.title + ")"; };
@@ -216,11 +234,15 @@ std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, con
   }
   if (outcome.calculated()) {
     if (outcome.report.empty()) faults.push_back("calculated with an empty report");
-    for (std::string& f : report_flaws(outcome.report)) faults.push_back(std::move(f));
+    for (std::string& f : report_flaws(outcome.report)) {
+      if (e.typed_negative_zero && f.starts_with("negative zero")) continue;
+      faults.push_back(std::move(f));
+    }
     if (e.must_refuse) faults.push_back("calculated although a field it reads is refused");
     return faults;
   }
   if (outcome.messages.empty()) {
+    if (e.may_be_quiet && outcome.report.empty()) return faults;
     faults.push_back("refused without a message");
     return faults;
   }

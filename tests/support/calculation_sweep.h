@@ -47,6 +47,16 @@
 //                 that Display shows them (the prestressed beam's data
 //                 checks): a state 0 outcome may then carry a report, but
 //                 only one equal to the text of its last message
+//   echoes_typed_texts
+//                 (default false) for a designer whose report prints its
+//                 boxes as typed: a negative zero the sweep typed ("-0",
+//                 accepted as 0 by a box whose range starts at 0) then comes
+//                 back in the report as the user's own text, not as a
+//                 computed value, and is not a flaw
+//   quiet_when    (default none) the inputs for which the designer, like
+//                 its window, does nothing and says nothing (the uplift pile
+//                 under a force below 0.1 kN): a state 0 outcome with neither
+//                 message nor report is sound for them
 //   run_share     (default 1) the share of the run count this designer
 //                 makes, for a calculation slow enough (a frame solved per
 //                 run) to take more than a few seconds in the sanitizer build
@@ -129,6 +139,8 @@ struct SweepDescriptor {
   design::Message list_refusal;
   std::function<design::Outcome(const Input&)> calculate;
   bool refusal_keeps_messages_as_report = false;
+  bool echoes_typed_texts = false;
+  std::function<bool(const Input&)> quiet_when;
   double run_share = 1.0;
 };
 
@@ -189,7 +201,14 @@ struct SweepExpectation {
   std::vector<design::Message> box_messages; // every box's own message
   // A refusal may carry a report equal to the text of its last message.
   bool refusal_keeps_messages_as_report = false;
+  // The input is one the designer passes over in silence (see quiet_when).
+  bool may_be_quiet = false;
+  // A text the sweep typed, printed back as typed, is a negative zero.
+  bool typed_negative_zero = false;
 };
+
+// Whether a typed text is a negative zero ("-0", " -0.00 ").
+bool is_negative_zero_text(std::string_view text);
 // Faults of one outcome (empty when it is sound).
 std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, const SweepExpectation& e);
 
@@ -244,6 +263,14 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
         e.must_refuse = true;
         e.allowed_last.push_back(shape.rule != nullptr ? design::refusal_message(*shape.rule) : d.list_refusal);
       }
+      if (d.echoes_typed_texts) {
+        for (const auto& [i, v] : changed) {
+          if (d.fields[i].shape.kind == SweepKind::TextBox && is_negative_zero_text(v.text)) {
+            e.typed_negative_zero = true;
+          }
+        }
+      }
+      e.may_be_quiet = !e.must_refuse && d.quiet_when && d.quiet_when(in);
       const design::Outcome outcome = d.calculate(in);
       if (sweep_trace()) {
         std::printf("%s run %d:%s -> state %d%s\n", d.name.c_str(), run, replay.c_str(), outcome.state,
