@@ -6,7 +6,8 @@
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Headless unless a display platform is asked for (a run under Xvfb).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   kov::ui::register_font_substitutes();
   ::testing::InitGoogleTest(&argc, argv);
