@@ -1,8 +1,14 @@
 #include "ui/prompt_service.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialog>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -36,6 +42,80 @@ QString toolkit_pattern(const QString& pattern) {
   }
   return out.join(u' ');
 }
+
+// Keeps a full path typed into the file dialog's name box from being lost.
+//
+// While the name box's completion list is showing, the list can hold a
+// current row the user never chose: left from an earlier prefix of the path,
+// or under the resting pointer.  Return then replaces the typed path with
+// that row's completion, often a folder on the way to the file; the dialog
+// opens the folder, clears the name box and opens nothing.  So, on Return,
+// a full path the user typed (and did not leave by moving through the list
+// with the keys) is taken as typed: the file itself for Open when it exists,
+// the path for Save As when its folder exists.  Everything else (a bare
+// name, a path to nothing, a row chosen with the arrow keys) takes the
+// dialog's own way.
+class TypedPathKeeper : public QObject {
+ public:
+  TypedPathKeeper(QFileDialog& dialog, FileDialogKind kind) : QObject(&dialog), dialog_(dialog), kind_(kind) {
+    name_box_ = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name_box_ == nullptr) return;
+    connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
+      typed_ = text;
+      chosen_in_list_ = false;
+    });
+    name_box_->installEventFilter(this);
+    if (QCompleter* completer = name_box_->completer(); completer != nullptr && completer->popup() != nullptr) {
+      // Installed after the completer's own filter, so this one sees the
+      // keys first.
+      completer->popup()->installEventFilter(this);
+      popup_ = completer->popup();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    switch (key) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        if (watched == popup_) chosen_in_list_ = true;
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (!chosen_in_list_ && take_typed_path()) return true;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool take_typed_path() {
+    const QString path = typed_.trimmed();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
+    const QFileInfo info(path);
+    const bool usable = kind_ == FileDialogKind::Open ? info.isFile() : (!info.isDir() && info.dir().exists());
+    if (!usable) return false;
+    if (popup_ != nullptr) popup_->hide();
+    // The typed path back in the name box, in place of the completion.
+    name_box_->setText(info.absoluteFilePath());
+    // The dialog's own accept: Save As still asks before overwriting.
+    QMetaObject::invokeMethod(&dialog_, "accept", Qt::DirectConnection);
+    return true;
+  }
+
+  QFileDialog& dialog_;
+  FileDialogKind kind_;
+  QLineEdit* name_box_ = nullptr;
+  QAbstractItemView* popup_ = nullptr;
+  QString typed_;
+  bool chosen_in_list_ = false;
+};
 
 }  // namespace
 
@@ -148,6 +228,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update_suffix);
   update_suffix(dialog.selectedNameFilter());
   if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
+  new TypedPathKeeper(dialog, request.kind);  // owned by the dialog
 
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;

@@ -46,20 +46,19 @@ void type_into_file_dialog(Typing* t) {
     QAbstractItemView* list = name->completer()->popup();
     t->popup_seen = QTest::qWaitFor([&] { return list->isVisible() && list->model()->rowCount() >= t->rows; }, 5000);
     if (!t->current_row_text.isEmpty()) {
-      // As a row left current from an earlier prefix: current, not chosen.
+      // As the pointer resting where the list opens highlights a row: the
+      // row is current and its completion stands in the name box, though
+      // the user chose nothing.
       for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);
-        fprintf(stderr, "row %d [%s]\n", row, qPrintable(index.data().toString()));
         if (index.data().toString() == t->current_row_text) {
-          list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+          list->setCurrentIndex(index);
         }
       }
     }
     QWidget* keys = list->isVisible() ? static_cast<QWidget*>(list) : name;
     if (t->arrow_down) QTest::keyClick(keys, Qt::Key_Down);
-    fprintf(stderr, "before return cur=%d text=[%s] vis=%d\n", list->currentIndex().row(), qPrintable(name->text()), list->isVisible());
     QTest::keyClick(keys, Qt::Key_Return);
-    fprintf(stderr, "after return text=[%s]\n", qPrintable(name->text()));
     QPointer<QFileDialog> open(dialog);
     QTimer::singleShot(300, [open] {
       if (open) open->reject();
@@ -75,8 +74,10 @@ class FileDialogTypedPath : public testing::Test {
     // completion list of the file's full path has both.
     QFile f(dir_.filePath(QStringLiteral("beam.out")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QFile other(dir_.filePath(QStringLiteral("slab.out")));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    for (const char* other : {"slab.out", "column.out"}) {
+      QFile o(dir_.filePath(QString::fromLatin1(other)));
+      ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+    }
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("beam.out.d")));
     // File > Edit: the all-files filter, the last file chosen offered.
     request_.kind = FileDialogKind::Open;
@@ -93,7 +94,7 @@ class FileDialogTypedPath : public testing::Test {
   QtPromptService prompts_;
 };
 
-TEST_F(FileDialogTypedPath, ReturnOpensTheTypedFileThoughAFolderRowOfTheListIsCurrent) {
+TEST_F(FileDialogTypedPath, ReturnOpensTheTypedFileThoughAFolderRowOfTheListIsHighlighted) {
   Typing t{file(), QStringLiteral("beam.out.d"), false, false};
   type_into_file_dialog(&t);
   const FileDialogResult r = prompts_.file_dialog(request_);
@@ -121,13 +122,14 @@ TEST_F(FileDialogTypedPath, ReturnOpensTheTypedFileAsSoonAsTheListShows) {
 }
 
 TEST_F(FileDialogTypedPath, ARowChosenWithTheArrowKeysTakesTheDialogsOwnWay) {
-  // Down onto the first row, the file itself: the dialog opens it.
-  Typing t{dir_.filePath(QStringLiteral("beam")), {}, true, false};
+  // The start of a name, then Down onto its only completion: the dialog
+  // opens the file the list offered.
+  Typing t{dir_.filePath(QStringLiteral("col")), {}, true, false, 1};
   type_into_file_dialog(&t);
   const FileDialogResult r = prompts_.file_dialog(request_);
   EXPECT_TRUE(t.popup_seen);
   ASSERT_FALSE(r.cancelled);
-  EXPECT_EQ(QDir::cleanPath(r.file_name), QDir::cleanPath(file()));
+  EXPECT_EQ(QDir::cleanPath(r.file_name), QDir::cleanPath(dir_.filePath(QStringLiteral("column.out"))));
 }
 
 }  // namespace
