@@ -8,9 +8,13 @@
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The interface is Chinese, so are the standard dialogs, whatever the
+  // system's locale.
+  kov::ui::install_qt_chinese_translation(application);
   kov::ui::register_font_substitutes();
   QApplication::setFont(kov::ui::kaiti_font(10.5));
 

@@ -18,6 +18,7 @@
 #include "ui/prompt_service.h"
 #include "ui/process_launcher.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov {
 namespace {
@@ -232,7 +233,7 @@ QAction* structure_form::menu_action(const QString& object_name) const {
 void structure_form::Form_Load() {
   List1_->setCurrentRow(0);
   Timer1_Timer();
-  move(0, 0);
+  ui::place_window_frame(*this, QPoint(0, 0));
   for (QWidget* page : Picture1_) {
     page->setVisible(false);
     place(page, 0, 0, kPageWidth, kPageHeight);

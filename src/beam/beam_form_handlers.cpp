@@ -11,6 +11,7 @@
 #include "ui/app_context.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::beam {
 namespace {
@@ -38,7 +39,7 @@ void beam_form::run_list_handler(QComboBox* list) {
 }
 
 void beam_form::Form_Load() {
-  move(0, ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(0, ui::twips_to_px(630)));
   set_list_position(Qiang_lie_, 0);
   set_list_position(Ren_Fang_, 0);
   set_list_position(Kang_ZHen_, 0);

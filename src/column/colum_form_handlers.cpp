@@ -13,6 +13,7 @@
 #include "ui/designer_controls.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::column {
 namespace {
@@ -33,7 +34,7 @@ void colum_form::run_list_handler(QComboBox* list) {
 }
 
 void colum_form::Form_Load() {
-  move(ui::twips_to_px(kWindowLeft), ui::twips_to_px(kWindowTop));
+  ui::place_window_frame(*this, QPoint(ui::twips_to_px(kWindowLeft), ui::twips_to_px(kWindowTop)));
   set_list_position(Colum_fy_, 1);
   set_list_position(Colum_fyv_, 0);
   set_list_position(Colum_fc_, 3);

@@ -16,6 +16,7 @@
 #include "ui/sketch_box.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::foundation {
 namespace {
@@ -162,7 +163,7 @@ void zhuang_form::build_layout() {
 
 void zhuang_form::Form_Load() {
   app_.shared().Cal_State = 0;
-  move(ui::twips_to_px(0), ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(ui::twips_to_px(0), ui::twips_to_px(630)));
   Zhuang_fy_->setCurrentIndex(1);
   Zhuang_Wmax_->setCurrentIndex(1);
   Zhuang_fc_->setCurrentIndex(3);

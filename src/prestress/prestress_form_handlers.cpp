@@ -9,6 +9,7 @@
 #include "prestress/prestress_form.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::prestress {
 namespace {
@@ -20,7 +21,7 @@ std::int16_t position_of(const QComboBox* list) { return static_cast<std::int16_
 }  // namespace
 
 void YuYingLi_Beam_form::Form_Load() {
-  move(0, ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(0, ui::twips_to_px(630)));
   // The lists, in the order the window selects them; the civil-defence list
   // runs its handler, which enables the seismic list.
   Ren_Fang_->setCurrentIndex(0);

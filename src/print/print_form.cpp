@@ -28,6 +28,7 @@
 #include "ui/prompt_service.h"
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::print {
 namespace {
@@ -295,7 +296,7 @@ void print_form::build_preview_panel() {
 // Loading
 
 void print_form::Form_Load() {
-  move(0, 0);
+  ui::place_window_frame(*this, QPoint(0, 0));
   ui::PrinterAccess& printers = app_.printers();
   Printer_Count_ = printers.printer_count();
   QPrinter& printer = printers.printer();

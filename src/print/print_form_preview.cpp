@@ -14,6 +14,7 @@
 #include "ui/app_context.h"
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::print {
 namespace {
@@ -42,7 +43,7 @@ void print_form::Command3_Click() {
   PrintOwner* drawer = owner();
   if (detail) {
     // The dialog takes the size of the owner's window.
-    move(0, 0);
+    ui::place_window_frame(*this, QPoint(0, 0));
     const WindowSize outer = drawer ? drawer->outer_size_twips()
                                     : WindowSize{kDesignedWidth, kDesignedHeight};
     const int inner_width = twips_to_px(outer.width);

@@ -18,6 +18,7 @@
 #include "ui/prompt_service.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::slab {
 namespace {
@@ -95,7 +96,7 @@ void slab_form::run_list_handler(QComboBox* list) {
 
 void slab_form::Form_Load() {
   app_.shared().Cal_State = 0;
-  move(0, ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(0, ui::twips_to_px(630)));
   set_list_position(Qiang_lie_, 0);
   Qiang_lie_Click();
   set_list_position(Ren_Fang_, 0);

@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/printer_access.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace kov::ui {
 
@@ -49,7 +50,7 @@ void display_form::apply_geometry() {
   client_->setFixedSize(twips_to_px(width_), twips_to_px(height_));
   display_result_->setGeometry(0, 0, twips_to_px(text_width_), twips_to_px(text_height_));
   setFixedSize(twips_to_px(width_), twips_to_px(height_) + menu_height);
-  move(twips_to_px(left_), twips_to_px(top_));
+  place_window_frame(*this, QPoint(twips_to_px(left_), twips_to_px(top_)));
 }
 
 void display_form::set_left(int twips) { left_ = twips; apply_geometry(); }

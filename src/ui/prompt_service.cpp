@@ -1,6 +1,7 @@
 #include "ui/prompt_service.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDialog>
 #include <QDir>
@@ -149,8 +150,17 @@ QString with_default_extension(const QString& file_name, const QString& extensio
   return file_name + u'.' + extension;
 }
 
+QWidget* asking_window() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) return modal;
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr) return active;
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr) return focus->window();
+  return nullptr;
+}
+
 Answer QtPromptService::message(const QString& text, int style, const QString& title) {
-  QMessageBox box;
+  // Over the window that asks, modal to it, a dialog without minimise or
+  // maximise buttons.
+  QMessageBox box(asking_window());
   box.setWindowTitle(title);
   box.setText(text);
   switch (style & 0x70) {
@@ -160,36 +170,30 @@ Answer QtPromptService::message(const QString& text, int style, const QString& t
     case msg::Information: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
   }
+  // The toolkit's standard buttons, with the texts of a Chinese desktop
+  // (Qt's Chinese translation: 是(&Y), 否(&N), 取消, 确定).
   switch (style & 0x7) {
-    case msg::YesNoCancel: {
-      box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-      box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
-      auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-      box.setEscapeButton(cancel);
+    case msg::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
       break;
-    }
     case msg::YesNo:
-      box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-      box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
-    case msg::OkCancel: {
-      box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-      auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-      box.setEscapeButton(cancel);
+    case msg::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
       break;
-    }
-    default: {
-      auto* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-      box.setEscapeButton(ok);
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
       break;
-    }
   }
   box.exec();
-  auto* clicked = box.clickedButton();
-  switch (box.buttonRole(clicked)) {
-    case QMessageBox::YesRole: return Answer::Yes;
-    case QMessageBox::NoRole: return Answer::No;
-    case QMessageBox::RejectRole: return Answer::Cancel;
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
     default: return Answer::Ok;
   }
 }
@@ -198,12 +202,12 @@ QString QtPromptService::input(const QString& prompt, const QString& title,
                                const QString& default_text) {
   bool ok = false;
   const QString text =
-      QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, default_text, &ok);
+      QInputDialog::getText(asking_window(), title, prompt, QLineEdit::Normal, default_text, &ok);
   return ok ? text : QString();
 }
 
 FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) {
-  QFileDialog dialog;
+  QFileDialog dialog(asking_window());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setWindowTitle(request.title);
   const QStringList filters = toolkit_filters(request.filter);
@@ -240,7 +244,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
 }
 
 bool QtPromptService::printer_setup(QPrinter& printer) {
-  QPrintDialog dialog(&printer);
+  QPrintDialog dialog(&printer, asking_window());
   dialog.setWindowTitle(QStringLiteral("打印设置"));
   return dialog.exec() == QDialog::Accepted;
 }

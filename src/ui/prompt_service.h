@@ -8,6 +8,7 @@
 
 class QDialog;
 class QPrinter;
+class QWidget;
 
 namespace kov::ui {
 
@@ -74,6 +75,11 @@ class QtPromptService : public PromptService {
   bool printer_setup(QPrinter& printer) override;
   void show_modal(QDialog& window) override;
 };
+
+// The window that asks: the active modal dialog, else the active window,
+// else the window holding the focus (none in a program without windows).
+// The message boxes and dialogs open over it, modal to it.
+QWidget* asking_window();
 
 // Turns a filter list "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|" into
 // the toolkit's filters, one per pair: "All Files (*)", "Text Files (*.txt)".

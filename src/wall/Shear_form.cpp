@@ -15,6 +15,7 @@
 #include "ui/sketch_box.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 #include "wall/shear_wall_box_rules.h"
 #include "wall/shear_wall_result_file.h"
 #include "wall/shear_wall_sketch.h"
@@ -210,7 +211,7 @@ void Shear_form::add_validation() {
 void Shear_form::Form_Load() {
   app_.shared().Cal_State = 0;
   results_.file.clear();
-  move(ui::twips_to_px(0), ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(ui::twips_to_px(0), ui::twips_to_px(630)));
   Shear_fy_->setCurrentIndex(1);
   Shear_fyv_->setCurrentIndex(0);
   Shear_fc_->setCurrentIndex(3);

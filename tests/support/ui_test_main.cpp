@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ui/fonts.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   // Headless unless a display platform is asked for (a run under Xvfb).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   kov::ui::register_font_substitutes();
+  kov::ui::install_qt_chinese_translation(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

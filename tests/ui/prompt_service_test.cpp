@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +132,34 @@ TEST_F(FileDialogTypedPath, ARowChosenWithTheArrowKeysTakesTheDialogsOwnWay) {
   EXPECT_TRUE(t.popup_seen);
   ASSERT_FALSE(r.cancelled);
   EXPECT_EQ(QDir::cleanPath(r.file_name), QDir::cleanPath(dir_.filePath(QStringLiteral("column.out"))));
+}
+
+TEST(QtPromptServiceMessage, OpensOverTheAskingWindowWithTheStandardChineseButtons) {
+  QWidget designer;
+  designer.setWindowTitle(QStringLiteral("梁截面设计"));
+  designer.setGeometry(300, 200, 640, 480);
+  designer.show();
+  designer.activateWindow();
+  QApplication::setActiveWindow(&designer);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&designer));
+
+  QTimer::singleShot(0, [&designer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), &designer);
+    EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // Centred over the window that asks.
+    const QPoint offset = box->frameGeometry().center() - designer.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("是(&Y)"));
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+    box->button(QMessageBox::No)->click();
+  });
+  QtPromptService prompts;
+  EXPECT_EQ(prompts.message(QStringLiteral("计算结果尚未存盘，是否存盘？"), msg::YesNoCancel + msg::Question,
+                            QStringLiteral("梁截面设计")),
+            Answer::No);
 }
 
 }  // namespace
