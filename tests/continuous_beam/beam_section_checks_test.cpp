@@ -179,13 +179,16 @@ TEST(CrackSteel, SmallMomentsSurfaceFactorAndYieldLimit) {
   EXPECT_NEAR(design::max_crack_width(t), 0.2, 0.005);
   EXPECT_EQ(c.text, std::to_string(static_cast<int>(c.As / 100)));
 
-  // Plain bars (fy 210): nu = 1.0 asks for more steel than nu = 0.7 would.
+  // Plain bars (fy 210) take the surface factor 1.0: the width of the found
+  // area by the formula with nu = 1.0 is the allowed 0.2.
   Global_Beam_Data g;
   g.List_fy = 0;
   const CrackSteel plain = Beam_WWmax(300, 700, beam_materials(g), 200);
-  BeamMaterials as_deformed = beam_materials(g);
-  as_deformed.fy = 310;  // same stress limit search, nu 0.7
-  EXPECT_GT(plain.As, Beam_WWmax(300, 700, as_deformed, 200).As * 0.9);
+  t.sigma_s = 200e6 / (0.87 * 665 * plain.As);
+  t.rho_te = design::effective_tension_ratio(plain.As, 0.5 * 300 * 700);
+  t.nu = 1.0;
+  EXPECT_LT(plain.sigma_s, 210.0);
+  EXPECT_NEAR(design::max_crack_width(t), 0.2, 0.005);
 
   // Wmax 0.4, M 600: at the yield stress As = 600e6 / (0.87 x 665 x 310) =
   // 3345, rho_te = 0.0319, psi = 0.969, w = 2.1 x 0.969 x 0.00155 x (67.5 +
