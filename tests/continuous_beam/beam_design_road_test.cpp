@@ -264,6 +264,46 @@ TEST(Redistribution, MechanismGivesItsMessageAndTheDesignGoesOn) {
                   at(u.envelope(DesignGroup::Design).Mmin, 1, 31));
 }
 
+// Straight - arch - straight, dead load only (so Mmin = Mmax), joints 2 and
+// 3 pinned and marked with 0.8.  Every released span end is the only member
+// on its rotation, so by the joint's equilibrium its end moment after the
+// redistribution is the couple it receives: the end moment falls to 0.8
+// times its value, at the straight spans' inner ends and at both springings
+// of the arch (its sections 1 and 31, which the design group takes as its
+// support sections).  Checked with and without a crown hinge, which shifts
+// the arch's right-end rotation by one unknown.
+TEST(Redistribution, ArchedSpanTakesItsCouplesAtItsSpringings) {
+  for (float hinge : {0.0f, 1.0f}) {
+    ContinuousBeamModel m = beam({6, 8, 6});
+    m.span(2).Arc_f = 1.5f;
+    m.span(2).Arc_Hinge = hinge;
+    for (int i = 1; i <= 3; ++i) load(m, LoadFamily::Dead, i, uniform(30));
+    ContinuousBeamModel base = m;
+    base.Jr_Factor = 1.0f;
+    ASSERT_TRUE(toggle_redistribution(m, 2));
+    ASSERT_TRUE(toggle_redistribution(m, 3));
+    BeamResults r, b;
+    ASSERT_TRUE(calculate_continuous_beam(base, b).calculated());
+    const BeamCalculation c = calculate_continuous_beam(m, r);
+    ASSERT_TRUE(c.calculated());
+    EXPECT_TRUE(c.messages.empty());
+    const EnvelopeGroup& e = r.envelope(DesignGroup::Design);
+    const EnvelopeGroup& e0 = b.envelope(DesignGroup::Design);
+    const struct {
+      int span, section;
+    } ends[] = {{1, 31}, {2, 1}, {2, 31}, {3, 1}};
+    for (const auto& end : ends) {
+      // Both envelopes were cut to their signs; the end moments are hogging.
+      const float before = at(e0.Mmin, end.span, end.section);
+      ASSERT_LT(before, -1.0f) << end.span;
+      EXPECT_NEAR(at(e.Mmin, end.span, end.section), 0.8f * before, 2e-3f * std::fabs(before))
+          << "hinge " << hinge << " span " << end.span << " section " << end.section;
+    }
+    EXPECT_NEAR(r.section(DesignGroup::Design, 2).M[0], -0.8f * at(e0.Mmin, 2, 1), 0.01f);
+    EXPECT_NEAR(r.section(DesignGroup::Design, 2).M[4], -0.8f * at(e0.Mmin, 2, 31), 0.01f);
+  }
+}
+
 std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The result file of the two-span beam, composed by hand from the values
