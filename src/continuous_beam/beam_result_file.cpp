@@ -72,6 +72,7 @@ std::string result_file_steel(std::string_view text) {
 
 std::string result_file_stirrup(std::string_view text) {
   const MarkedNumber t = split_marked(text);
+  if (t.number.empty()) return whole_number_text(0);  // not a number: 0
   // The texts hold one decimal, so 100 times the number is a whole number;
   // it is rounded so that a binary fraction does not lose a millimetre
   // ("2.3" gives 230, not 229).

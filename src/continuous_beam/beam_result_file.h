@@ -43,7 +43,8 @@ inline constexpr std::string_view kResultFileFilter =
 inline constexpr int kResultFileFilterIndex = 2;
 inline constexpr int kResultFileDialogFlags = 2050;
 
-// Result-file forms of a steel text and of a stirrup text.
+// Result-file forms of a steel text and of a stirrup text (a stirrup text
+// without a number is written as 0).
 std::string result_file_steel(std::string_view text);
 std::string result_file_stirrup(std::string_view text);
 
