@@ -397,6 +397,25 @@ TEST(ResultFile, TwoSpanFileByteForByteFromTheDataFile) {
   std::filesystem::remove(path);
 }
 
+// A deep single span (3 m, h 1500: L0 / h = 2.0) under 200 kN/m dead load:
+// mid-span 1.2 x 200 x 9 / 8 = 270 kN*m, z = 0.1 (3000 + 5.5 x 1500) = 1125,
+// As = 270e6 / (310 x 1125) = 774 -> "7"; the shears (360 kN at the ends)
+// stay under 0.12 fc b h = 810 kN, so no distributed bars: "0.0".  The
+// file keeps the deep-beam markers on the numbers it prints.
+TEST(ResultFile, DeepBeamMarkersReachTheFile) {
+  ContinuousBeamModel m = beam({3});
+  m.span(1).h = 1500;
+  load(m, LoadFamily::Dead, 1, uniform(200));
+  BeamResults r;
+  const BeamCalculation c = calculate_continuous_beam(m, r);
+  ASSERT_TRUE(c.calculated());
+  EXPECT_EQ(r.section(DesignGroup::Design, 1).As, (std::array<std::string, 6>{"0", "#0", "0", "7", "0", "0#"}));
+  EXPECT_NE(c.report.find("\r\n    As(-)     000       000       000            As(+)     #000      700       000#\r\n"),
+            std::string::npos);
+  EXPECT_NE(c.report.find("\r\n" + pad(4) + "Asv" + pad(7) + "水0" + pad(8) + " 0" + pad(8) + " 0" + pad(8) + " 0平\r\n"),
+            std::string::npos);
+}
+
 TEST(ResultFile, UnwritableFileIsReportedAndNothingIsWritten) {
   ContinuousBeamModel m = two_span(30, 20);
   BeamResults r;
