@@ -214,6 +214,15 @@ TEST(CivilDefence, RaisedStrengthsOnTheCivilDefenceEnvelope) {
   EXPECT_NEAR(ren.V[3], 465.0, 2e-3);
   EXPECT_EQ(ren.As[4], "22");
   EXPECT_EQ(ren.Asv[3], "0.9");
+  // Joint 2 marked with 0.8: each group is redistributed from its own end
+  // moments, 0.8 x 108 and 0.8 x 558 (dead load only, so Mmin = Mmax).
+  ContinuousBeamModel marked = m;
+  ASSERT_TRUE(toggle_redistribution(marked, 2));
+  BeamResults rr;
+  ASSERT_TRUE(calculate_continuous_beam(marked, rr).calculated());
+  EXPECT_NEAR(rr.section(DesignGroup::Design, 1).M[4], 0.8 * 108.0, 5e-3);
+  EXPECT_NEAR(rr.section(DesignGroup::Ren, 1).M[4], 0.8 * 558.0, 2e-2);
+  EXPECT_NEAR(rr.section(DesignGroup::Ren, 2).M[0], 0.8 * 558.0, 2e-2);
   // Without civil defence the same beam leaves the civil-defence results alone.
   EXPECT_NE(c.report.find("    人防强度计算"), std::string::npos);
   ContinuousBeamModel off = m;
