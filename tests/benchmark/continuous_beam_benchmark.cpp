@@ -7,11 +7,20 @@
 //   ..._dpbsv            LAPACK's dpbsv on the same matrix, for comparison
 //   BM_TwentySpanBeam    Continue_Beam_Cal of 20 spans with 20 loads per span
 //                        in every family (budget: far below 16 ms)
+//   BM_TwentySpanDesign  the same beam, with an arch at every fifth span,
+//                        redistribution at every interior joint and all three
+//                        design groups, end to end: its data file read,
+//                        analysed, combined, redistributed, designed and the
+//                        result file composed (aim: well under one frame,
+//                        16 ms, in a release build)
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "continuous_beam/beam_analysis.h"
+#include "continuous_beam/beam_calculation.h"
+#include "continuous_beam/beam_data_file.h"
+#include "continuous_beam/beam_edits.h"
 
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab,
                        const int* ldab, double* b, const int* ldb, int* info);
@@ -104,11 +113,37 @@ void BM_TwentySpanBeam(benchmark::State& state) {
   }
 }
 
+void BM_TwentySpanDesign(benchmark::State& state) {
+  ContinuousBeamModel m0 = twenty_span_beam();
+  m0.global.Check2 = true;
+  for (int i = 5; i <= 20; i += 5) {
+    m0.span(i).Arc_f = 1.2f;
+    m0.span(i).Arc_Hinge = i == 10 ? 1.0f : 0.0f;
+  }
+  const std::string file = data_file_bytes(m0);
+  for (auto _ : state) {
+    auto m = read_data_file_bytes(file, ContinuousBeamModel{});
+    if (!m) {
+      state.SkipWithError("the data file did not read back");
+      break;
+    }
+    for (int j = 2; j <= 20; ++j) toggle_redistribution(*m, j);  // marks are not in the file
+    BeamResults results;
+    const BeamCalculation c = calculate_continuous_beam(*m, results);
+    if (!c.calculated()) {
+      state.SkipWithError("the beam was not calculated");
+      break;
+    }
+    benchmark::DoNotOptimize(c.report.data());
+  }
+}
+
 BENCHMARK(BM_BeamBand);
 BENCHMARK(BM_BeamBand_dpbsv);
 BENCHMARK(BM_LargeBand);
 BENCHMARK(BM_LargeBand_dpbsv);
 BENCHMARK(BM_TwentySpanBeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwentySpanDesign)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
