@@ -1,8 +1,13 @@
 #include "platform/gbk_text_file.h"
 
+#include <algorithm>
+
+#include <functional>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iconv.h>
 #include <sstream>
 
@@ -81,18 +86,27 @@ FileStatus failure(FileStep step) {
 
 }  // namespace
 
-std::string utf8_to_gbk(std::string_view utf8, bool* lossy) {
+namespace {
+
+// UTF-8 -> GBK with "?" for what GBK cannot hold; each such character (its
+// UTF-8 bytes) is reported to `missing` when given.
+std::string convert_utf8_to_gbk(std::string_view utf8, bool* lossy,
+                                const std::function<void(std::string_view)>& missing) {
   std::string out;
   Iconv cd("GBK", "UTF-8");
   if (!cd.valid()) {
     // No converter at all: keep ASCII, mark the rest.
-    for (unsigned char c : utf8) {
+    while (!utf8.empty()) {
+      const auto c = static_cast<unsigned char>(utf8[0]);
+      const std::size_t length = c < 0x80 ? 1 : std::min(utf8.size(), utf8_sequence_length(utf8[0]));
       if (c < 0x80) {
         out.push_back(static_cast<char>(c));
-      } else if ((c & 0xC0) != 0x80) {
+      } else {
         out.push_back('?');
         if (lossy) *lossy = true;
+        if (missing) missing(utf8.substr(0, length));
       }
+      utf8.remove_prefix(length);
     }
     return out;
   }
@@ -105,9 +119,22 @@ std::string utf8_to_gbk(std::string_view utf8, bool* lossy) {
     out.push_back('?');
     if (lossy) *lossy = true;
     const std::size_t skip = std::min(utf8.size(), utf8_sequence_length(utf8[0]));
+    if (missing) missing(utf8.substr(0, skip));
     utf8.remove_prefix(skip);
   }
   return out;
+}
+
+}  // namespace
+
+std::string utf8_to_gbk(std::string_view utf8, bool* lossy) { return convert_utf8_to_gbk(utf8, lossy, {}); }
+
+std::vector<std::string> gbk_unmappable_characters(std::string_view utf8) {
+  std::vector<std::string> found;
+  convert_utf8_to_gbk(utf8, nullptr, [&found](std::string_view c) {
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.emplace_back(c);
+  });
+  return found;
 }
 
 std::string gbk_to_utf8(std::string_view gbk) {

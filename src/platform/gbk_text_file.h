@@ -18,6 +18,10 @@ namespace kov {
 // UTF-8 -> GBK.  A character GBK cannot hold is written as "?"; `lossy` (when
 // given) is set to true if that happened.
 std::string utf8_to_gbk(std::string_view utf8, bool* lossy = nullptr);
+// The characters of a UTF-8 text that GBK cannot hold (each as its UTF-8
+// bytes; a broken sequence as its bytes), each once, in order of first
+// appearance.  Empty when the whole text goes into GBK.
+std::vector<std::string> gbk_unmappable_characters(std::string_view utf8);
 // GBK -> UTF-8.  A byte sequence that is not GBK becomes U+FFFD.
 std::string gbk_to_utf8(std::string_view gbk);
 // True when the bytes are valid UTF-8 (plain ASCII included).

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 #include "platform/gbk_text_file.h"
 #include "ui/app_context.h"
@@ -56,9 +57,23 @@ bool ResultFileSaver::create_companion() {
   return write_file_bytes(*name, "").ok();
 }
 
+void ResultFileSaver::tell_unmappable(const std::string& text) {
+  QString named;
+  for (const std::string& c : gbk_unmappable_characters(text)) {
+    if (std::find(told_.begin(), told_.end(), c) != told_.end()) continue;
+    told_.push_back(c);
+    if (!named.isEmpty()) named += u' ';
+    named += qs(c);
+  }
+  if (named.isEmpty()) return;
+  app_.prompts().message(QStringLiteral("以下字符无法用GBK编码保存，将写成\"?\"：\n") + named, msg::Exclamation,
+                         qs(family_.message_title));
+}
+
 bool ResultFileSaver::append_companion() {
   const std::optional<std::string> block = companion_->block();
   if (!block) return true;
+  tell_unmappable(*block);
   GbkTextWriter writer;
   if (!writer.open(*companion_->file, GbkTextWriter::Mode::Append)) return false;
   const bool ok = writer.print(*block).ok();
@@ -71,6 +86,7 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     return false;
   }
   if (state == 2) return true;
+  told_.clear();
   const bool with_companion = companion_ && companion_->active && companion_->active();
   if (with_companion) {
     // A first save creates the companion before the header is written; a
@@ -80,6 +96,7 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
       if (first) {
         if (!ask_file()) return false;
       }
+      tell_unmappable(report);
       if ((!first || create_companion()) && write(first, report)) {
         state = 2;
         if (append_companion()) return true;
@@ -105,6 +122,7 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     // header where the designer says so.
     const bool vanished = !first && family_.header_when_file_vanished &&
                           !QFileInfo::exists(QString::fromStdString(file_));
+    tell_unmappable(report);
     if (write(first || vanished, report)) {
       state = 2;
       return true;

@@ -3,6 +3,8 @@
 // CommonDialog1, creates it and writes the boxed header; later saves append
 // (to a file that has gone since, with the header again where the family
 // says so).
+// Characters GBK cannot hold are named to the user before they are written
+// as "?", which the file's code page requires.
 // A file that cannot be opened, written or closed is reported, the file name
 // is forgotten and the Save As dialog comes again, until a save succeeds or
 // the user cancels; a save that did not complete never marks the result
@@ -18,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/result_file_family.h"
 
@@ -72,6 +75,10 @@ class ResultFileSaver {
   bool ask_file();  // the Save As dialog; false when cancelled
   bool create_companion();
   bool append_companion();
+  // Tells the user, once per save, of the characters of `text` that GBK
+  // cannot hold and that the file will receive as "?".
+  void tell_unmappable(const std::string& text);
+  std::vector<std::string> told_;  // the characters already named in this save
   std::optional<CompanionFile> companion_;
   AppContext& app_;
   design::ResultFileFamily family_;

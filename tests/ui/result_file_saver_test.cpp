@@ -84,6 +84,26 @@ TEST_F(SaverTest, FirstSaveAsksForTheFileAndWritesHeaderAndReport) {
             utf8_to_gbk(expected_beam_header() + "梁编号：1Lx\r\n  As= 1164 mm^2\r\n"));
 }
 
+TEST_F(SaverTest, CharactersGbkCannotHoldAreNamedOnceThenWrittenAsQuestionMarks) {
+  // Ω is in GBK; ğ and ✓ are not.
+  t.prompts.choose_file(path("beam.out"));
+  t.prompts.answer_message(ui::Answer::Ok);
+  ASSERT_TRUE(saver.save(state, "梁编号：梁A-Ωğ\r\n  ğ ✓ ğ"));
+  const auto told = t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, QStringLiteral("以下字符无法用GBK编码保存，将写成\"?\"：\nğ ✓"));
+  EXPECT_EQ(told[0].style, ui::msg::Exclamation);
+  EXPECT_EQ(told[0].title, QStringLiteral("梁截面设计"));
+  EXPECT_EQ(test::read_bytes(t.dir.file("beam.out")),
+            utf8_to_gbk(expected_beam_header() + "梁编号：梁A-Ω?\r\n  ? ? ?\r\n"));
+
+  // A report GBK holds whole is saved without a word.
+  state = 1;
+  t.prompts.clear_records();
+  ASSERT_TRUE(saver.save(state, "梁编号：梁B"));
+  EXPECT_TRUE(t.prompts.records_of(ScriptedPrompts::Kind::Message).empty());
+}
+
 TEST_F(SaverTest, LaterSavesOfTheVisitAppendWithoutDialogOrHeader) {
   t.prompts.choose_file(path("beam.out"));
   ASSERT_TRUE(saver.save(state, "first"));
