@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -97,6 +99,11 @@ QHBoxLayout* gap_row(QWidget* parent, const QString& before, QWidget* widget, co
 }
 
 }  // namespace
+
+std::variant<PsiETable, std::string> read_program_psi_e_table() {
+  return read_psi_e_table(
+      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kPsiEFileName)).toStdString());
+}
 
 void choose_item(QComboBox* list, int index) {
   if (list->currentIndex() == index) {

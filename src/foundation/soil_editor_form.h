@@ -17,9 +17,12 @@
 
 #include <QGroupBox>
 #include <cstdint>
+#include <string>
+#include <variant>
 #include <QString>
 #include <QWidget>
 
+#include "foundation/pile_group_psi_e.h"
 #include "foundation/settlement_calculation.h"
 #include "foundation/soft_layer_check.h"
 #include "foundation/soil_model.h"
@@ -51,6 +54,11 @@ class SoilEditorHost {
   // Value of the pile length box Txt_L, m (pile designer).
   virtual double pile_length() const = 0;
 };
+
+// The psi_e table file beside the program's executable, read afresh at each
+// pile settlement (a replaced file counts from the next calculation), or the
+// message that refuses it.
+std::variant<PsiETable, std::string> read_program_psi_e_table();
 
 // Chooses item `index` of a list from code and runs its handler, also when
 // the item was chosen already.
