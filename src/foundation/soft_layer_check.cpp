@@ -19,12 +19,13 @@ constexpr double kPi = 3.14159;  // degrees to radians, as the check has always 
 std::optional<design::Message> input_refusal(const SoftLayerInput& in) {
   const design::RuleTable rules = soil_box_rules(in.variant);
   if (auto m = layer_refusal(in.variant, in.layers, in.layer_count)) return m;
-  if (in.soft_layer < 2 || in.soft_layer > in.layer_count) return soil_data_error(in.variant);
   if (auto m = design::refusal_of(design::rule_named(rules, "Txt_Ran_Fk"), in.fk_text)) return m;
   if (auto m = design::refusal_of(design::rule_named(rules, "Txt_Ran_Cita"), in.theta_text)) return m;
   if (in.variant == SoilVariant::Pile) {
     if (auto m = design::refusal_of(design::rule_named(rules, "Txt_Ran_qs"), in.qs_text)) return m;
   }
+  // The soft layer is one of the layers 2..n below the first.
+  if (in.soft_layer < 2 || in.soft_layer > in.layer_count) return soil_data_error(in.variant);
   if (!design::all_finite({in.SH, in.d, in.d1, in.eta_d, in.gamma_F, in.gamma_S, in.N, in.l, in.b, in.G,
                            in.gamma0, in.B0, in.L0, in.pile_length})) {
     return soil_data_error(in.variant);
