@@ -123,10 +123,7 @@ void BeamValueDialog::show_modal_once() {
 }
 
 void BeamValueDialog::closeEvent(QCloseEvent* event) {
-  if (!event->spontaneous()) {
-    QDialog::closeEvent(event);
-    return;
-  }
+  // Only the close box closes these dialogs; the program hides them.
   if (!close_box_allowed_) {
     event->ignore();
     return;

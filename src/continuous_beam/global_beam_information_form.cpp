@@ -222,12 +222,9 @@ void Global_Beam_information_form::Check2_Click() {
 void Global_Beam_information_form::Command1_Click() { hide(); }
 
 void Global_Beam_information_form::closeEvent(QCloseEvent* event) {
-  // The close box does nothing; the program hides the dialog itself.
-  if (event->spontaneous()) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
+  // The close box does nothing; the program only ever hides the dialog (and
+  // the editor destroys it when the designer is left).
+  event->ignore();
 }
 
 void Global_Beam_information_form::reject() {

@@ -321,12 +321,8 @@ void Load_form::edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model,
 }
 
 void Load_form::closeEvent(QCloseEvent* event) {
-  // The close box is refused; the program's own hide goes through.
-  if (event->spontaneous()) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
+  // The close box is refused; the program only ever hides the dialog.
+  event->ignore();
 }
 
 void Load_form::reject() {
