@@ -29,7 +29,7 @@ void arrow_right(DrawingSurface& s, double from, double to, double y) {
 }
 
 void label(DrawingSurface& s, double x, double y, const char* text) {
-  s.set_font(FontSpec{"宋体", 7.0, false});
+  s.set_font(FontSpec{"宋体", 8.0, true});
   s.text(x - s.text_width(text) / 2, y, text);
 }
 
@@ -169,31 +169,21 @@ void draw_span_type_picture(DrawingSurface& s, int type) {
   if (type == 0) {
     s.line(xl, yl, xr, yr);
   } else {
-    const double f = 18 * (concave ? -1 : 1);  // rise, pixels towards the normal
-    const double half = chord / 2;
-    const double r = (half * half + f * f) / (2 * std::fabs(f));
-    // Centre on the far side of the chord from the crown.
-    const double sign = f > 0 ? 1 : -1;
-    const double cx = mx - sign * nx * (r - std::fabs(f)), cy = my - sign * ny * (r - std::fabs(f));
-    crown_x = mx + nx * f;
-    crown_y = my + ny * f;
+    // Circular arc over the chord with sagitta f: at a distance u from
+    // mid-chord the arc stands sqrt(R^2 - u^2) - (R - f) off the chord,
+    // R = (c^2/4 + f^2) / (2 f).
+    const double f = 18;
+    const double side = concave ? -1 : 1;  // towards the upward normal or away
+    const double r = (chord * chord / 4 + f * f) / (2 * f);
+    const double dx = (xr - xl) / chord, dy = (yr - yl) / chord;
+    crown_x = mx + nx * f * side;
+    crown_y = my + ny * f * side;
     const int steps = 40;
-    const double a0 = std::atan2(yl - cy, xl - cx), a1 = std::atan2(yr - cy, xr - cx);
-    double sweep = a1 - a0;
-    const double am = std::atan2(crown_y - cy, crown_x - cx);
-    // Choose the way round that passes the crown.
-    auto between = [](double a, double b, double m) {
-      double d = b - a, e = m - a;
-      while (d < 0) d += 2 * std::numbers::pi;
-      while (e < 0) e += 2 * std::numbers::pi;
-      return e <= d;
-    };
-    if (!between(a0, a1, am)) sweep = sweep > 0 ? sweep - 2 * std::numbers::pi : sweep + 2 * std::numbers::pi;
-    else if (sweep < 0) sweep += 2 * std::numbers::pi;
     double px = xl, py = yl;
     for (int i = 1; i <= steps; ++i) {
-      const double a = a0 + sweep * i / steps;
-      const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+      const double u = -chord / 2 + chord * i / steps;
+      const double off = (std::sqrt(std::max(0.0, r * r - u * u)) - (r - f)) * side;
+      const double x = mx + dx * u + nx * off, y = my + dy * u + ny * off;
       s.line(px, py, x, y);
       px = x;
       py = y;
@@ -204,7 +194,7 @@ void draw_span_type_picture(DrawingSurface& s, int type) {
   // Dimension lines: Lx below (above for the concave arches), Ly at the
   // right (at the left for the concave arches), the rise f from mid-chord.
   s.set_colour(kGreen);
-  s.set_font(FontSpec{"宋体", 7.0, false});
+  s.set_font(FontSpec{"宋体", 8.0, true});
   const double dim_y = concave ? 16 : 84;
   s.line(xl, dim_y, xr, dim_y);
   s.line(xl, dim_y - 4, xl, dim_y + 4);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,22 +28,16 @@ QString text(const std::string& key) { return ui::qstring_of(dialog_text(key)); 
 
 float number_in(const QLineEdit* box) { return static_cast<float>(leading_number(box->text().toStdString())); }
 
-// A label whose text leaves room for its box ("Lx=          m"): the box is
-// laid over the run of blanks, as the dialog was drawn.
-QWidget* label_with_box(QLabel* label, QLineEdit* box) {
-  const QString t = label->text();
-  const QRegularExpressionMatch gap = QRegularExpression(QStringLiteral("\\S( {2,})")).match(t);
-  auto* holder = new QWidget;
-  label->setParent(holder);
-  box->setParent(holder);
-  const QFontMetrics fm(label->font());
-  const int x = fm.horizontalAdvance(t.left(gap.capturedStart(1))) + 2;
-  const int w = std::max(fm.horizontalAdvance(gap.captured(1)) - 4, 48);
-  const int h = box->sizeHint().height();
-  label->setGeometry(0, (h - fm.height()) / 2, x + w + fm.horizontalAdvance(t.mid(gap.capturedEnd(1))) + 8, fm.height());
-  box->setGeometry(x, 0, w, h);
-  holder->setFixedSize(label->geometry().right() + 1, h);
-  return holder;
+// A caption that leaves room for its box ("Lx=          m"): the words
+// before the blanks stand left of the box and the unit right of it.
+struct CaptionParts {
+  QString before;
+  QString unit;  // empty when the caption has no room for the box
+};
+CaptionParts split_caption(const QString& caption) {
+  const QRegularExpressionMatch gap = QRegularExpression(QStringLiteral("\\S( {2,})(\\S.*)$")).match(caption);
+  if (!gap.hasMatch()) return {caption, {}};
+  return {caption.left(gap.capturedStart(1)), gap.captured(2)};
 }
 
 }  // namespace
@@ -59,15 +52,17 @@ BeamValueDialog::BeamValueDialog(ui::AppContext& app, const char* name, bool clo
 
 QLineEdit* BeamValueDialog::add_box(QGridLayout* grid, int row, const char* box_name, const char* label_name) {
   const std::string key = std::string(dialog_) + "." + box_name;
-  auto* label = ui::make_label(this, label_name, text(std::string(dialog_) + "." + label_name));
+  const CaptionParts caption = split_caption(text(std::string(dialog_) + "." + label_name));
+  auto* label = ui::make_label(this, label_name, caption.before);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* box = new QLineEdit(text(key), this);
   box->setObjectName(QString::fromLatin1(box_name));
-  if (label->text().contains(QStringLiteral("  "))) {
-    grid->addWidget(label_with_box(label, box), row, 0, 1, 2);
-  } else {
-    box->setFixedWidth(80);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1, Qt::AlignLeft);
+  box->setFixedWidth(80);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(box, row, 1, Qt::AlignLeft);
+  if (!caption.unit.isEmpty()) {
+    auto* unit = ui::make_label(this, (std::string(label_name) + "_unit").c_str(), caption.unit);
+    grid->addWidget(unit, row, 2);
   }
   initial_.emplace_back(box, box->text());
 
@@ -177,7 +172,9 @@ Beam_Lxy::Beam_Lxy(ui::AppContext& app, QWidget* parent) : BeamValueDialog(app, 
 
 void Beam_Lxy::Beam_Code_Click() {
   const bool arch = Beam_Code_->currentIndex() != 0;
+  // The rise's caption, its unit included, is enabled with the box.
   label("Label3")->setEnabled(arch);
+  label("Label3_unit")->setEnabled(arch);
   box("Beam_h")->setEnabled(arch);
   Image1_->update();
 }
