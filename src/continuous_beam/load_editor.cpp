@@ -179,6 +179,8 @@ std::optional<std::string> LoadEditor::sum_warning(BoxTrigger trigger) const {
 }
 
 std::optional<std::string> LoadEditor::accept(LoadBox box, BoxTrigger trigger) {
+  // A disabled box is never checked, so it never stores a value either.
+  if (!enabled(box)) return std::nullopt;
   const float v = box_value(text(box));
   switch (box) {
     case LoadBox::a: cur_load_.a = v; break;

@@ -176,6 +176,12 @@ void Load_form::build() {
     editor_.select_line(row + 1);
     refresh();
   });
+  // A click on the line already selected loads it into the boxes again.
+  connect(List_Load_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (syncing_) return;
+    editor_.select_line(List_Load_->row(item) + 1);
+    refresh();
+  });
   connect(List_Load_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { List_Load_DblClick(List_Load_->row(item)); });
 }

@@ -153,6 +153,12 @@ TEST_F(Palette, AcceptedValuesReachTheCurrentLoadAndTheSumIsOnlyWarned) {
   type(B::a, "0.9");
   EXPECT_FALSE(e.accept(B::a, BoxTrigger::Enter));
 
+  // A disabled box (left when the code disables it) stores nothing.
+  e.choose_code(2);
+  cur.a = 0.25f;
+  EXPECT_FALSE(e.accept(B::a, BoxTrigger::Leave));
+  EXPECT_FLOAT_EQ(cur.a, 0.25f);
+
   // OK hands over a = 0.7, b = 0.5 after the warning.
   e.choose_code(6);
   type(B::a, "0.7");
