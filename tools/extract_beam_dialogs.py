@@ -112,11 +112,11 @@ def main():
     notes, src_dir = sys.argv[1], sys.argv[2]
     with open(notes, encoding="utf-8") as f:
         lines = f.read().splitlines()
-    palette = section(lines, "Part 6.130:")
-    span_list = section(lines, "Part 6.131:")
-    small = section(lines, "Part 6.122:")
-    global_dialog = section(lines, "Part 6.104:")
-    model = section(lines, "Part 6.101:")
+    palette = section(lines, ": Load palette")
+    span_list = section(lines, ": Span load list")
+    small = section(lines, ": Span, section and text-size dialogs")
+    global_dialog = section(lines, ": Global information dialog")
+    model = section(lines, ": Continuous-beam model")
 
     texts = []
 
