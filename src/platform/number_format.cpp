@@ -128,4 +128,20 @@ std::string whole_number_text(double value) {
 std::string shortest_number_text(float value) { return shortest(value); }
 std::string shortest_number_text(double value) { return shortest(value); }
 
+std::string general_single_text(float value) {
+  if (!std::isfinite(value)) return shortest(value);
+  char buf[40];
+  // Seven significant digits of the single, trailing zeros dropped.
+  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+  std::string text = buf;
+  if (text == "-0") text = "0";
+  // "0.5" -> ".5", "-0.5" -> "-.5".
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::size_t digits_at = negative ? 1 : 0;
+  if (text.size() > digits_at + 1 && text[digits_at] == '0' && text[digits_at + 1] == '.') {
+    text.erase(digits_at, 1);
+  }
+  return negative ? text : " " + text;
+}
+
 }  // namespace kov

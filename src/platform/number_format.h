@@ -31,4 +31,11 @@ std::string whole_number_bare(double value);
 std::string shortest_number_text(float value);
 std::string shortest_number_text(double value);
 
+// Short general form of a single-precision number, as list boxes show a
+// stored value: at most 7 significant digits, a blank in front of a value
+// that is not negative, no zero before the point of a value under 1, and the
+// exponent form "1E-05" / "1.234568E+07" outside 1E-04 .. 9999999:
+// 0.5 -> " .5", -0.25 -> "-.25", 100 -> " 100", 0 -> " 0".
+std::string general_single_text(float value);
+
 }  // namespace kov

@@ -15,7 +15,16 @@ namespace kov::ui {
 RangeCheck::RangeCheck(QLineEdit* box, RangeRule rule)
     : box_(box), rule_(std::move(rule)), accepted_(box->text()) {}
 
+std::optional<QString> RangeCheck::refusal_on(CheckTrigger trigger) const {
+  if (test) return test(trigger);
+  if (passes()) return std::nullopt;
+  const bool leave_text = trigger == CheckTrigger::Leave && !rule_.leave_message.isEmpty();
+  const bool enter_text = trigger == CheckTrigger::Enter && !rule_.enter_message.isEmpty();
+  return leave_text ? rule_.leave_message : enter_text ? rule_.enter_message : rule_.message;
+}
+
 bool RangeCheck::passes() const {
+  if (test) return !test(CheckTrigger::Enter);
   const std::string text = box_->text().toStdString();
   if (!reads_as_number(text)) return false;
   const double v = leading_number(text);
@@ -50,25 +59,22 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
   return out;
 }
 
-void ValidatedFields::show_failure(RangeCheck& check, CheckTrigger trigger) {
+void ValidatedFields::show_failure(RangeCheck& check, const QString& text) {
   if (check.before_message) check.before_message();
   const RangeRule& rule = check.rule();
-  // The box's message, or its own wording for Enter or for leaving where it has one.
-  const bool leave_text = trigger == CheckTrigger::Leave && !rule.leave_message.isEmpty();
-  const bool enter_text = trigger == CheckTrigger::Enter && !rule.enter_message.isEmpty();
-  const QString& text = leave_text ? rule.leave_message : enter_text ? rule.enter_message : rule.message;
-  app_.prompts().message(text, rule.icon + msg::OkOnly,
-                         rule.title);
+  app_.prompts().message(text, rule.icon + msg::OkOnly, rule.title);
 }
 
 bool ValidatedFields::check_on_enter(RangeCheck& check) {
   if (in_check_ || !check.rule().check_on_enter) return true;
   in_check_ = true;
-  const bool ok = check.passes();
+  // The box's message, or its own wording for Enter where it has one.
+  const std::optional<QString> refused = check.refusal_on(CheckTrigger::Enter);
+  const bool ok = !refused;
   if (ok) {
     if (check.after_pass) check.after_pass(CheckTrigger::Enter);
   } else {
-    show_failure(check, CheckTrigger::Enter);
+    show_failure(check, *refused);
     if (check.rule().put_back_on_enter) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
@@ -84,7 +90,8 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
   if (in_check_) return true;
   if (check.leave_check_active && !check.leave_check_active()) return true;
   in_check_ = true;
-  const bool ok = check.passes();
+  const std::optional<QString> refused = check.refusal_on(CheckTrigger::Leave);
+  const bool ok = !refused;
   if (ok) {
     if (check.rule().update_on_leave) check.set_accepted(check.box()->text());
     if (check.after_pass) check.after_pass(CheckTrigger::Leave);
@@ -93,7 +100,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     // mouse press that moved it is dropped.
     QPointer<QWidget> taker = QApplication::focusWidget();
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
-    show_failure(check, CheckTrigger::Leave);
+    show_failure(check, *refused);
     if (check.rule().put_back_on_leave) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);

@@ -19,6 +19,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/prompt_service.h"
@@ -58,6 +59,16 @@ class RangeCheck {
 
   // True when the box's current text passes the check.
   bool passes() const;
+  // The message a check by `trigger` shows for the current text; empty when
+  // the text passes.
+  std::optional<QString> refusal_on(CheckTrigger trigger) const;
+
+  // Where a box's test depends on more than its own text (the code chosen in
+  // another control, Enter against leaving), the window supplies the test:
+  // it returns the message of a refused text, or nothing when the text
+  // passes.  It replaces the range and the messages of the rule; the rule's
+  // put-back, update and focus settings still apply.
+  std::function<std::optional<QString>(CheckTrigger)> test;
 
   // Runs before the message box of a failed check (brings a tabbed page to
   // the front), and after a passed check (updates values computed from the
@@ -107,7 +118,7 @@ class ValidatedFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void show_failure(RangeCheck& check, CheckTrigger trigger);
+  void show_failure(RangeCheck& check, const QString& text);
   bool in_window(QObject* object) const;
 
   AppContext& app_;

@@ -114,3 +114,14 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 
 }  // namespace
 }  // namespace kov
+
+// The short general form of a single, as a list shows a stored value: the
+// examples are the ones the list boxes of the load dialogs need (a, b, P1, P2).
+TEST(GeneralSingleText, BlankForPositiveNoLeadingZeroSevenDigits) {
+  const std::pair<float, const char*> cases[] = {
+      {0.5f, " .5"},   {-0.25f, "-.25"},   {0.2f, " .2"},        {0.0f, " 0"},
+      {-0.0f, " 0"},   {100.0f, " 100"},   {-99999.0f, "-99999"}, {12.34f, " 12.34"},
+      {1.0f, " 1"},    {0.0001f, " .0001"}, {0.00001f, " 1E-05"}, {12345678.0f, " 1.234568E+07"},
+      {1.0f / 3.0f, " .3333333"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(kov::general_single_text(value), text) << value;
+}

@@ -148,6 +148,46 @@ TEST_F(Window, FocusTakenByAnotherWindowDoesNotCheck) {
   EXPECT_EQ(width->text(), QStringLiteral("abc"));
 }
 
+// A test supplied by the window replaces the range and the messages: here
+// the accepted range depends on a window flag and the wording on the
+// trigger; the rule's put-back settings still apply (a refused text kept).
+TEST_F(Window, TestSuppliedByTheWindowDecidesAndWordsTheRefusal) {
+  bool narrow = false;
+  ui::RangeCheck& check = *fields.find(width);
+  check.test = [&](ui::CheckTrigger trigger) -> std::optional<QString> {
+    const double v = width->text().toDouble();
+    if (v >= 100 && v <= (narrow ? 500 : 2000)) return std::nullopt;
+    return trigger == ui::CheckTrigger::Enter ? QStringLiteral("on Enter") : QStringLiteral("on leaving");
+  };
+  struct Case {
+    bool narrow;
+    const char* text;
+    bool on_enter;
+    const char* message;  // "" passes
+  };
+  const Case cases[] = {{false, "1500", true, ""},
+                        {true, "1500", true, "on Enter"},
+                        {true, "1500", false, "on leaving"},
+                        {true, "400", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    narrow = c.narrow;
+    if (*c.message) t.prompts.answer_message(ui::Answer::Ok);
+    type(width, c.text);
+    EXPECT_EQ(check.passes(), !*c.message);
+    if (c.on_enter) {
+      enter(width);
+    } else {
+      leave_to(cover);
+    }
+    const auto m = messages();
+    EXPECT_EQ(m.empty() ? QString() : m.back().text, QString::fromUtf8(c.message));
+    t.prompts.clear_records();
+  }
+  // The failed checks put the accepted text back, as the rule says.
+  EXPECT_EQ(width->text(), QStringLiteral("400"));
+}
+
 TEST(SuggestionEdit, ArrowKeysStepThroughTheItems) {
   ui::SuggestionEdit box({"25", "35", "50", "70"}, QStringLiteral("35"));
   QTest::keyClick(&box, Qt::Key_Down);
