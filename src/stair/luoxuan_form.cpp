@@ -275,6 +275,7 @@ void luoxuan_form::build_layout() {
   cg->addWidget(label("Label1"));
   cg->addWidget(box("TB"));
   lower_left->addWidget(code, 0, Qt::AlignTop);
+  left->addStretch(1);
 
   // Right: dimensions, load, supports.
   auto* right = new QVBoxLayout;
@@ -311,11 +312,21 @@ void luoxuan_form::build_layout() {
   right->addWidget(sizes);
 
   auto* loads = new QGroupBox(QStringLiteral("楼梯荷载(不包括自重):"), this);
-  auto* lg = new QGridLayout(loads);
+  auto* lg = new QHBoxLayout(loads);
   // The box stands in the run of blanks of its label.
-  lg->addWidget(label("Label16"), 0, 0);
-  lg->addWidget(box("TB_q1"), 0, 0, Qt::AlignHCenter);
-  box("TB_q1")->setFixedWidth(56);
+  auto* load_line = new QWidget(loads);
+  QLabel* q_label = label("Label16");
+  q_label->setParent(load_line);
+  box("TB_q1")->setParent(load_line);
+  q_label->adjustSize();
+  const int before_blanks = q_label->fontMetrics().horizontalAdvance(QStringLiteral("活荷载及装修荷载设计值q="));
+  const int blanks_width = q_label->fontMetrics().horizontalAdvance(QString(8, QLatin1Char(' ')));
+  box("TB_q1")->setFixedWidth(std::max(blanks_width - 4, 40));
+  box("TB_q1")->move(before_blanks + 2, (q_label->height() - box("TB_q1")->sizeHint().height()) / 2);
+  load_line->setFixedSize(q_label->width(), std::max(q_label->height(), box("TB_q1")->sizeHint().height()));
+  q_label->move(0, (load_line->height() - q_label->height()) / 2);
+  box("TB_q1")->move(box("TB_q1")->x(), (load_line->height() - box("TB_q1")->sizeHint().height()) / 2);
+  lg->addWidget(load_line, 0, Qt::AlignLeft);
   right->addWidget(loads);
 
   auto* supports = new QGroupBox(QStringLiteral("支座支承条件:"), this);

@@ -90,22 +90,29 @@ void draw_spiral_stair_sketch(DrawingSurface& s) {
   label(s, kCx + 110, (kCy + B.y) / 2, "R1");
   s.line(kCx, kCy, C.x, C.y);
   polyline_arc(s, 200, t0, t1, false);
-  label(s, kCx - 40, kCy - 110, "α");
-  label(s, kCx, kCy + 60, "O");
+  const P am = on_circle(t0 + 0.5 * kSweep, 110);
+  label(s, am.x, am.y, "α");
+  label(s, kCx + 80, kCy + 80, "O");
   const P bm = on_circle(t0 + 0.5 * kSweep, kR + kHalfWidth + 150);
   label(s, bm.x, bm.y, "b");
 
-  // Columns at beta1 and beta2 from B.
+  // Columns at beta1 and beta2 from B, named outside the slab; their angles
+  // marked by radial lines from O.
   s.set_colour(red);
-  const double betas[2] = {0.33 * kSweep, 0.66 * kSweep};
+  const double betas[2] = {0.3 * kSweep, 0.62 * kSweep};
   const char* names[2] = {"柱1", "柱2"};
   const char* angles[2] = {"β1", "β2"};
   for (int i = 0; i < 2; ++i) {
-    const P c = on_circle(t0 + betas[i], kR);
+    const double t = t0 + betas[i];
+    const P c = on_circle(t, kR);
+    const P inner = on_circle(t, 280);
+    s.set_dotted(true);
+    s.line(inner.x, inner.y, c.x, c.y);
+    s.set_dotted(false);
     s.filled_box(c.x - 60, c.y - 60, c.x + 60, c.y + 60, red);
-    const P l = on_circle(t0 + betas[i], kR - kHalfWidth - 220);
+    const P l = on_circle(t, kR + kHalfWidth + 200);
     label(s, l.x, l.y, names[i]);
-    const P a = on_circle(t0 + betas[i] / 2, 380);
+    const P a = on_circle(t - 0.12, 470);
     label(s, a.x, a.y, angles[i]);
   }
 }
