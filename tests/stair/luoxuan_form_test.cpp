@@ -451,6 +451,17 @@ TEST_F(LuoxuanWindow, PrintHandsOffTheWholeViewAndPrintsSixDiagramsToPdf) {
     p.Option2()->click();
     EXPECT_TRUE(p.Option1()->isChecked());
     EXPECT_EQ(h.Print_Width, 10500);
+    // The detailed preview draws the six diagrams in black on the white paper.
+    p.Option4()->click();
+    p.Command3()->click();
+    const QImage& preview = p.Print_Pic()->image();
+    int black = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+      for (int x = 0; x < preview.width(); ++x) black += preview.pixelColor(x, y).lightness() < 60 ? 1 : 0;
+    }
+    EXPECT_GT(black, 100);
+    const QByteArray shots = qgetenv("KOV_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) preview.save(QString::fromLocal8Bit(shots) + "/luoxuan_preview.png");
     p.Command1()->click();
   });
   form->Command2()->click();
