@@ -5,6 +5,7 @@
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
 #include "stair/louti_form.h"
+#include "stair/luoxuan_form.h"
 #include "prestress/prestress_form.h"
 #include "ui/designer_shell.h"
 #include "slab/slab_form.h"
@@ -48,7 +49,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<stair::louti_form>(app);
        }},
-      {"luoxuan_form", nullptr},        // 10 螺旋楼梯设计
+      {"luoxuan_form",                  // 10 螺旋楼梯设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<stair::luoxuan_form>(app);
+       }},
       {"chengtai_form", nullptr},       // 11 天然基础设计
       {"zhuangji_form", nullptr},       // 12 桩基础承台设计
   }};

@@ -26,6 +26,8 @@ struct BoxBehaviour {
   bool put_back_on_leave = true;  // a failed leave check restores the accepted text
   bool update_on_leave = true;    // a passed leave check makes the text the accepted one
   bool focus_back = true;         // a failed leave check returns the focus to the box
+  // A refused text is put back before its message is shown (false: after).
+  bool put_back_before_message = false;
 };
 
 struct BoxRule {

@@ -1,7 +1,12 @@
 #include "stair/spiral_box_rules.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
+
+#include <kov_tables_stair.h>
+
+#include "stair/spiral_box_texts.h"
 
 namespace kov::stair {
 namespace {
@@ -9,32 +14,48 @@ namespace {
 using design::BoxBehaviour;
 using design::BoxRule;
 
-constexpr std::string_view kT = kSpiralTitle;
-constexpr std::string_view kCoverTitle = "保护层厚度输入";
-constexpr int kStop = design::kErrorMessage;
-// Leaving the box neither keeps an accepted text nor puts back a refused one.
-constexpr BoxBehaviour kLeaveKeepsText{.put_back_on_leave = false, .update_on_leave = false};
+constexpr std::size_t kBoxes = kSpiralBoxNames.size();
 
-constexpr std::array kRules = {
-    BoxRule{"TB_L1", 0, 10000, "平台1长度限制在0～10000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"tb_R1", 500, 50000, "楼梯中心线半径限制在500～50000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"tb_L3", 0, 10000, "平台2长度限制在0～10000mm范围内，请重新输入！", kT, "mm", kStop, kLeaveKeepsText},
-    BoxRule{"tb_h1", 80, 5000, "平台1板厚限制在80～5000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"tb_h2", 80, 5000, "梯段板厚限制在80～5000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"tb_h3", 80, 5000, "平台2板厚限制在80～5000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"TB_HH1", -10000, 10000, "楼梯直段AB爬升高度限制在-10000～10000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"Tb_H", 0, 8000, "楼梯弧线段爬升高度限制在0～8000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"TB_HH2", -10000, 10000, "楼梯直段CD爬升高度限制在-10000～10000mm范围内，请重新输入！", kT, "mm",
-            kStop, kLeaveKeepsText},
-    BoxRule{"tb_R2", 500, 50000, "荷载中心线半径限制在500～50000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"TB_b", 100, 10000, "楼梯宽度限制在100～10000mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"tb_alfa", 10, 720, "楼梯旋转角度限制在10～720度范围内，请重新输入！", kT, "degree"},
-    BoxRule{"tb_hh", 0, 800, "楼梯每级高度限制在0～800mm范围内，请重新输入！", kT, "mm"},
-    BoxRule{"TB_Beita", 10, 720, "中间柱圆心角限制在10～720度范围内，请重新输入！", kT, "degree"},
-    BoxRule{"Tb_Beita2", 10, 720, "中间柱圆心角限制在10～720度范围内，请重新输入！", kT, "degree"},
-    BoxRule{"TB_q1", 0, 5000, "其它荷载设计值限制在0～5000kN/m^2范围内，请重新输入！", kT, "kN/m^2"},
-    BoxRule{"TB_c", 15, 50, "保护层厚度限制在15～50mm之间，请重新输入！", kCoverTitle, "mm"},
-};
+constexpr std::string_view kCoverTitle = "保护层厚度输入";
+
+// Units of the boxes, in the order of the box table.
+constexpr std::array<std::string_view, kBoxes> kUnits = {
+    "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "degree", "mm", "degree", "degree",
+    "kN/m^2", "mm"};
+
+// Most boxes put a refused text back before its message is shown.
+constexpr BoxBehaviour kPutBackFirst{.put_back_before_message = true};
+// The length of AB puts a refused text back after its message.
+constexpr BoxBehaviour kPutBackAfter{};
+// Leaving the box neither keeps an accepted text nor puts back a refused one
+// (the length and the rise of CD); Enter puts back before the message.
+constexpr BoxBehaviour kLeaveKeepsText{.put_back_on_leave = false,
+                                       .update_on_leave = false,
+                                       .put_back_before_message = true};
+
+BoxBehaviour behaviour_of(std::string_view name) {
+  if (name == "TB_L1") return kPutBackAfter;
+  if (name == "tb_L3" || name == "TB_HH2") return kLeaveKeepsText;
+  return kPutBackFirst;
+}
+
+std::array<BoxRule, kBoxes> build_rules() {
+  const auto& t = tables::stair::spiral_box_ranges;
+  if (t.rows != kBoxes) throw std::logic_error("spiral stair box table and texts differ");
+  std::array<BoxRule, kBoxes> rules{};
+  for (std::size_t i = 0; i < kBoxes; ++i) {
+    const std::string_view name = kSpiralBoxNames[i];
+    rules[i] = BoxRule{name,
+                       t.at(i, 1),
+                       t.at(i, 2),
+                       kSpiralBoxMessages[i],
+                       name == "TB_c" ? kCoverTitle : kSpiralTitle,
+                       kUnits[i],
+                       design::kErrorMessage,
+                       behaviour_of(name)};
+  }
+  return rules;
+}
 
 constexpr std::array kWindowRules = {
     SpiralBoxWindowRule{"TB_L1", true, false, true},
@@ -58,9 +79,12 @@ constexpr std::array kWindowRules = {
 
 }  // namespace
 
-design::RuleTable spiral_box_rules() { return kRules; }
+design::RuleTable spiral_box_rules() {
+  static const std::array<BoxRule, kBoxes> rules = build_rules();
+  return rules;
+}
 
-const design::BoxRule& spiral_rule(std::string_view name) { return design::rule_named(kRules, name); }
+const design::BoxRule& spiral_rule(std::string_view name) { return design::rule_named(spiral_box_rules(), name); }
 
 std::span<const SpiralBoxWindowRule> spiral_box_window_rules() { return kWindowRules; }
 

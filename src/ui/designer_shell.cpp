@@ -40,6 +40,7 @@ RangeRule range_rule(const design::BoxRule& row) {
   rule.put_back_on_leave = row.behaviour.put_back_on_leave;
   rule.update_on_leave = row.behaviour.update_on_leave;
   rule.focus_back = row.behaviour.focus_back;
+  rule.put_back_before_message = row.behaviour.put_back_before_message;
   return rule;
 }
 
@@ -65,6 +66,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
   cycle.return_prompt = profile_.return_prompt;
   cycle.close_prompt = profile_.close_prompt;
   cycle.unsaved_yes_asks_again = profile_.unsaved_yes_asks_again;
+  cycle.close_yes_unsaved_stays = profile_.close_yes_unsaved_stays;
   const bool forget = profile_.forget_file_on_leave;
   cycle_ = std::make_unique<ResultCycle>(
       app_, std::move(cycle), *results_.state, [this] { return qs(*results_.report); },
@@ -165,7 +167,9 @@ void DesignerShell::calculate() {
   if (after_calculation) after_calculation(outcome);
 }
 
-void DesignerShell::show_result() { cycle_->Show_Result(); }
+void DesignerShell::show_result() {
+  if (cycle_->Show_Result() && after_display) after_display();
+}
 
 void DesignerShell::save() {
   if (*results_.state != design::kSaved && before_save) before_save();
@@ -188,8 +192,9 @@ void DesignerShell::end_program() {
   app_.end_program();
 }
 
-void DesignerShell::leave() {
-  if (cycle_->confirm_return()) window_->close();
+bool DesignerShell::leave(const PromptText* prompt) {
+  const bool confirmed = prompt ? cycle_->confirm_return(*prompt) : cycle_->confirm_return();
+  return confirmed && window_->close();
 }
 
 bool DesignerShell::confirm_close() { return cycle_->confirm_close(); }

@@ -68,6 +68,9 @@ struct DesignerProfile {
   // A Yes to a leave question whose save did not complete asks the
   // close-box question (again) instead of keeping the window open at once.
   bool unsaved_yes_asks_again = false;
+  // With unsaved_yes_asks_again: a Yes to the close-box question whose save
+  // did not complete keeps the window open (the question is not repeated).
+  bool close_yes_unsaved_stays = false;
   // A refused calculation's report (a designer whose refusal lists its
   // data-check messages as the report, or none) replaces the last report,
   // so Display shows what the refusal said.  Otherwise the report of the
@@ -144,6 +147,9 @@ class DesignerShell : public QObject {
   // The Save command (button or menu), before the save and only when the
   // result is not saved yet (e.g. an empty mark replaced).
   std::function<void()> before_save;
+  // After Display has shown the report and the viewer has closed (e.g. the
+  // window's diagrams shown next).
+  std::function<void()> after_display;
 
   // A file written beside the result file at every save (the slab data file).
   void set_companion(CompanionFile companion);
@@ -169,7 +175,9 @@ class DesignerShell : public QObject {
   void calculate();
   void show_result();
   void save();
-  void leave();
+  // "返回[&R]" (or a menu item with its own question, `prompt`): true when
+  // the window has closed.
+  bool leave(const PromptText* prompt = nullptr);
   // Every closing of the window passes here; true when the close goes ahead.
   bool confirm_close();
 

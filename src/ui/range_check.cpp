@@ -74,8 +74,10 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   if (ok) {
     if (check.after_pass) check.after_pass(CheckTrigger::Enter);
   } else {
+    const bool put_back = check.rule().put_back_on_enter;
+    if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
     show_failure(check, *refused);
-    if (check.rule().put_back_on_enter) check.box()->setText(check.accepted());
+    if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
   in_check_ = false;
@@ -100,8 +102,10 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     // mouse press that moved it is dropped.
     QPointer<QWidget> taker = QApplication::focusWidget();
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
+    const bool put_back = check.rule().put_back_on_leave;
+    if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
     show_failure(check, *refused);
-    if (check.rule().put_back_on_leave) check.box()->setText(check.accepted());
+    if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);
     if (auto* button = qobject_cast<QAbstractButton*>(taker.data())) {

@@ -44,6 +44,7 @@ struct RangeRule {
   bool focus_back = true;          // a failed leave check returns the focus to the box
   QString leave_message = {};      // shown on leaving, where it differs (empty: `message`)
   QString enter_message{};         // shown by a failed Enter check when not empty
+  bool put_back_before_message = false;  // the put-back comes before the message box
 };
 
 enum class CheckTrigger { Enter, Leave };

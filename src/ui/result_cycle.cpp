@@ -15,13 +15,14 @@ ResultCycle::ResultCycle(AppContext& app, ResultCycleSettings settings, std::int
       save_routine_(std::move(save_routine)),
       on_left_(std::move(on_left)) {}
 
-void ResultCycle::Show_Result() {
+bool ResultCycle::Show_Result() {
   if (settings_.display_needs_result && state_ == 0) {
     app_.prompts().message(settings_.display_needs_result->text, msg::OkOnly,
                            settings_.display_needs_result->title);
-    return;
+    return false;
   }
   app_.viewer().show(settings_.viewer, report_text_());
+  return true;
 }
 
 void ResultCycle::save_clicked() {
@@ -43,6 +44,7 @@ bool ResultCycle::ask_to_leave(const PromptText& prompt) {
         // A save that did not complete keeps the window open with its
         // results, or asks the close-box question.
         if (!settings_.unsaved_yes_asks_again) return false;
+        if (question == &settings_.close_prompt && settings_.close_yes_unsaved_stays) return false;
         question = &settings_.close_prompt;
         break;
       case Answer::No:
@@ -54,8 +56,10 @@ bool ResultCycle::ask_to_leave(const PromptText& prompt) {
   }
 }
 
-bool ResultCycle::confirm_return() {
-  if (state_ == 1 && !ask_to_leave(settings_.return_prompt)) return false;
+bool ResultCycle::confirm_return() { return confirm_return(settings_.return_prompt); }
+
+bool ResultCycle::confirm_return(const PromptText& prompt) {
+  if (state_ == 1 && !ask_to_leave(prompt)) return false;
   // The question has been answered: the closing that follows asks nothing more.
   leaving_confirmed_ = true;
   return true;

@@ -39,6 +39,9 @@ struct ResultCycleSettings {
   // A Yes whose save did not complete asks the close-box question instead
   // of keeping the window open at once.
   bool unsaved_yes_asks_again = false;
+  // With unsaved_yes_asks_again: a Yes to the close-box question whose save
+  // did not complete keeps the window open instead of asking again.
+  bool close_yes_unsaved_stays = false;
 };
 
 class ResultCycle {
@@ -49,12 +52,15 @@ class ResultCycle {
 
   std::int16_t state() const { return state_; }
 
-  // "显示[&D]".
-  void Show_Result();
+  // "显示[&D]": true when the viewer was shown.
+  bool Show_Result();
   // "存盘[&S]": nothing in state 2, the save routine otherwise.
   void save_clicked();
   // "返回[&R]": true when the window is to be closed now.
   bool confirm_return();
+  // The same with the window's own question (a menu item worded or titled
+  // unlike the button).
+  bool confirm_return(const PromptText& prompt);
   // Every closing of the window: true when the close goes ahead.  The
   // closing steps (viewer unloaded, result file of the visit forgotten,
   // state 0) run before it returns true.

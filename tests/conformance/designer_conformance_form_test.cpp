@@ -98,7 +98,8 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
         t.prompts.choose_file(path("plain") + "/result.out").answer_message(Answer::Ok).cancel_file();
         break;
     }
-    const bool asked_again = d().unsaved_yes_asks_again && c.answer == Answer::Yes && !c.written;
+    const bool asked_again = d().unsaved_yes_asks_again && c.answer == Answer::Yes && !c.written &&
+                             (c.by_return || !d().close_yes_unsaved_stays);
     if (asked_again) t.prompts.answer_message(Answer::Cancel);
     if (c.by_return) {
       shell().command_return()->click();

@@ -53,6 +53,9 @@ struct DesignerDescriptor {
   // close-box question (again); false where it keeps the window open at
   // once.
   bool unsaved_yes_asks_again = false;
+  // With unsaved_yes_asks_again: a Yes to the close-box question whose save
+  // did not complete keeps the window open (the close box asks only once).
+  bool close_yes_unsaved_stays = false;
 };
 
 // Names the designer in test output (instead of the descriptor's bytes).

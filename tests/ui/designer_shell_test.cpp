@@ -571,20 +571,25 @@ TEST_F(Shell, UnsavedYesAsksTheCloseQuestionAgainWhereTheDesignerSaysSo) {
     std::vector<Step> answers;
     bool closes;
     std::vector<QString> questions;
+    bool close_stays;  // a Yes to the close question whose save did not complete stays
   };
   const QString ret = QStringLiteral("是否存盘？");
   const QString close = QStringLiteral("是否存储？");
   const Case cases[] = {
-      {"stays at once, Return", false, true, {YesCancelled}, false, {ret}},
-      {"stays at once, close box", false, false, {YesCancelled}, false, {close}},
-      {"Return, then close question Cancel", true, true, {YesCancelled, Cancel}, false, {ret, close}},
-      {"Return, then close question No", true, true, {YesCancelled, No}, true, {ret, close}},
-      {"close box twice, then saved", true, false, {YesCancelled, YesSaved}, true, {close, close}},
+      {"stays at once, Return", false, true, {YesCancelled}, false, {ret}, false},
+      {"stays at once, close box", false, false, {YesCancelled}, false, {close}, false},
+      {"Return, then close question Cancel", true, true, {YesCancelled, Cancel}, false, {ret, close}, false},
+      {"Return, then close question No", true, true, {YesCancelled, No}, true, {ret, close}, false},
+      {"close box twice, then saved", true, false, {YesCancelled, YesSaved}, true, {close, close}, false},
+      {"Return, close question Yes unsaved stays", true, true, {YesCancelled, YesCancelled}, false, {ret, close},
+       true},
+      {"close box Yes unsaved stays", true, false, {YesCancelled}, false, {close}, true},
   };
   for (const Case& c : cases) {
     ui::OwnResults results;
     ui::DesignerProfile p = test_profile();
     p.unsaved_yes_asks_again = c.asks_again;
+    p.close_yes_unsaved_stays = c.close_stays;
     TabbedWindow w(t.app, p, results.binding());
     w.show();
     w.next.accept("报告");
@@ -607,6 +612,68 @@ TEST_F(Shell, UnsavedYesAsksTheCloseQuestionAgainWhereTheDesignerSaysSo) {
     EXPECT_EQ(!w.window.isVisible(), c.closes) << c.name;
     EXPECT_EQ(w.shell->state(), c.closes ? 0 : 1) << c.name;
   }
+}
+
+// A refused text is put back before or after its message, as the row says:
+// the box's before-message hook sees the text the user sees behind the box.
+TEST_F(Shell, PutBackBeforeOrAfterTheMessage) {
+  struct Case {
+    const char* name;
+    bool before;
+    bool by_enter;
+  };
+  const Case cases[] = {{"after, Enter", false, true},
+                        {"before, Enter", true, true},
+                        {"after, leave", false, false},
+                        {"before, leave", true, false}};
+  for (const Case& c : cases) {
+    TabbedWindow w(t.app, test_profile(), own.binding());
+    design::BoxRule row = kLoad;
+    row.behaviour.put_back_before_message = c.before;
+    QString seen;
+    ui::BoxHooks hooks;
+    hooks.before_message = [&] { seen = w.load->text(); };
+    w.shell->add_box(w.load, row, std::move(hooks));
+    w.show();
+    w.tabs->setCurrentIndex(1);
+    w.load->setFocus(Qt::MouseFocusReason);
+    w.load->setText(QStringLiteral("150"));
+    t.prompts.answer_message(Answer::Ok);
+    if (c.by_enter) {
+      QTest::keyClick(w.load, Qt::Key_Return);
+    } else {
+      w.shell->command_save()->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_EQ(seen, c.before ? QStringLiteral("10") : QStringLiteral("150")) << c.name;
+    EXPECT_EQ(w.load->text(), QStringLiteral("10")) << c.name;
+  }
+}
+
+// Display runs the window's hook after the viewer, only when it was shown;
+// a menu item leaves with its own question.
+TEST_F(Shell, AfterDisplayHookAndALeaveQuestionOfTheWindowsOwn) {
+  ui::DesignerProfile p = test_profile();
+  p.display_needs_result = ui::PromptText{QStringLiteral("请先计算"), QStringLiteral("测试")};
+  TabbedWindow w(t.app, p, own.binding());
+  int after = 0;
+  w.shell->after_display = [&] { ++after; };
+  w.show();
+  t.prompts.answer_message(Answer::Ok);
+  w.shell->display()->click();
+  EXPECT_EQ(after, 0);
+  w.next.accept("报告");
+  w.shell->calculate();
+  w.shell->display()->click();
+  EXPECT_EQ(after, 1);
+  t.prompts.clear_records();
+  t.prompts.answer_message(Answer::Cancel);
+  const ui::PromptText own_question{QStringLiteral("是否存盘？"), QStringLiteral("菜单")};
+  EXPECT_FALSE(w.shell->leave(&own_question));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].title, QStringLiteral("菜单"));
+  t.prompts.answer_message(Answer::No);
+  EXPECT_TRUE(w.shell->leave(&own_question));
+  EXPECT_FALSE(w.window.isVisible());
 }
 
 }  // namespace
