@@ -1,6 +1,7 @@
 #include "ui/qt_drawing_surface.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -18,6 +19,7 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
 void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
   left_ = left;
   top_ = top;
+  scale_height_ = height;
   width_ = width == 0 ? 1 : width;
   height_ = height == 0 ? 1 : height;
 }
@@ -91,6 +93,13 @@ void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry
   painter_.setBrush(Qt::NoBrush);
 }
 
+void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
+  const double rr = std::fabs(r / width_ * area_.width());
+  painter_.setBrush(QColor(fill.r, fill.g, fill.b));
+  painter_.drawEllipse(to_device(cx, cy), rr, rr);
+  painter_.setBrush(Qt::NoBrush);
+}
+
 void QtDrawingSurface::arc(double cx, double cy, double r, double start, double end) {
   const double rr = std::fabs(r / width_ * area_.width());
   const QPointF c = to_device(cx, cy);
@@ -120,6 +129,16 @@ double QtDrawingSurface::text_width(std::string_view utf8) const {
 double QtDrawingSurface::text_height(std::string_view) const {
   const QFontMetricsF m(painter_.font(), painter_.device());
   return std::fabs(m.height() / area_.height() * height_);
+}
+
+}  // namespace kov::ui
+
+namespace kov::ui {
+
+double QtDrawingSurface::outer_height_twips() const {
+  const QPaintDevice* device = painter_.device();
+  const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+  return dpi > 0 ? area_.height() * 1440.0 / dpi : 0.0;
 }
 
 }  // namespace kov::ui

@@ -32,10 +32,13 @@ class QtDrawingSurface : public DrawingSurface {
   void circle(double cx, double cy, double r) override;
   void ellipse(double cx, double cy, double rx, double ry) override;
   void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) override;
+  void filled_circle(double cx, double cy, double r, Rgb fill) override;
   void arc(double cx, double cy, double r, double start, double end) override;
   void text(double x, double y, std::string_view utf8) override;
   double text_width(std::string_view utf8) const override;
   double text_height(std::string_view utf8) const override;
+  double outer_height_twips() const override;
+  double scale_height() const override { return scale_height_; }
 
   QPointF to_device(double x, double y) const;
 
@@ -45,6 +48,7 @@ class QtDrawingSurface : public DrawingSurface {
   QRectF area_;
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  double scale_height_ = 0;  // as given to set_scale(), 0 included
   int pen_width_ = 1;
   bool dotted_ = false;
   QColor colour_ = Qt::black;
