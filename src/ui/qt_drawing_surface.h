@@ -1,12 +1,16 @@
 // The drawing surface on a Qt paint device (a widget, an image or a printer).
 // World coordinates are mapped onto `device_area` by set_scale(); pens are
 // cosmetic (their width is in device pixels at any scale) and text stays
-// upright when y points up.
+// upright when y points up.  Lines drawn one after another with one pen are
+// painted together (a diagram's stroke-font labels are many short lines);
+// every other operation, a pen change and the destructor paint them first.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QRectF>
+#include <vector>
 
 #include "platform/drawing_surface.h"
 
@@ -19,6 +23,12 @@ class QtDrawingSurface : public DrawingSurface {
   // `background` is used by clear().
   QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                    const QColor& background = Qt::white);
+  ~QtDrawingSurface() override;
+  QtDrawingSurface(const QtDrawingSurface&) = delete;
+  QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
+
+  // Paints the lines still held back.
+  void flush();
 
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
@@ -53,6 +63,7 @@ class QtDrawingSurface : public DrawingSurface {
   bool dotted_ = false;
   QColor colour_ = Qt::black;
   QFont font_;
+  std::vector<QLineF> pending_;  // device coordinates
 };
 
 }  // namespace kov::ui
