@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "continuous_beam/beam_diagram_geometry.h"
+
 namespace kov::continuous_beam {
 
 namespace {
 
 constexpr double kPiD = static_cast<double>(kPi);
 
-double origin_x(const ContinuousBeamModel& m) {
-  if (m.Fig_Mode == "structure") return 0.0;
-  return static_cast<double>(m.Beam_Xmax) - m.Beam_Xmin + 8000.0 * m.Fig_Scale + 2000.0;
-}
+// The drawing places the picked beam here too.
+double origin_x(const ContinuousBeamModel& m) { return beam_origin_x(m); }
 
 // Angle of (dx, dy) in the range -pi/2 .. 3pi/2, with the vertical cases for
 // |dx| below `flat`.

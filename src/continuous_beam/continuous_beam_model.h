@@ -115,6 +115,9 @@ struct ContinuousBeamModel {
   float Text_Ratio = 0.7f;
   float Beam_Xmin = 0.0f, Beam_Xmax = 16000.0f, Beam_Ymin = 0.0f, Beam_Ymax = 0.0f;
   float Pick_Tol = 0.0f;  // drawing units, set by every drawing
+  // The view window (drawing mm, View_Top > View_Bottom) that the last fit of
+  // the drawing (draw_all) or the editor's zoom left.
+  float View_Left = 0.0f, View_Right = 0.0f, View_Top = 0.0f, View_Bottom = 0.0f;
 
   // Values stored when an edit is armed.
   std::int16_t Edit_Support_Type = kPinned;

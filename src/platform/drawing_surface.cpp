@@ -19,6 +19,7 @@ void RecordingSurface::record(std::string op, std::vector<double> args, std::str
 }
 
 void RecordingSurface::set_scale(double left, double top, double width, double height) {
+  scale_height_ = height;
   record("scale", {left, top, width, height});
 }
 void RecordingSurface::clear() { record("clear", {}); }
@@ -49,6 +50,9 @@ void RecordingSurface::ellipse(double cx, double cy, double rx, double ry) {
 }
 void RecordingSurface::filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) {
   record("fill_ellipse", {cx, cy, rx, ry, double(fill.r), double(fill.g), double(fill.b)});
+}
+void RecordingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
+  record("fill_circle", {cx, cy, r, double(fill.r), double(fill.g), double(fill.b)});
 }
 void RecordingSurface::set_dotted(bool dotted) {
   dotted_ = dotted;

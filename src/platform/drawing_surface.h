@@ -58,6 +58,9 @@ class DrawingSurface {
   // (cx, cy); filled with `fill` and outlined in the current colour.
   virtual void ellipse(double cx, double cy, double rx, double ry) = 0;
   virtual void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) = 0;
+  // Circle of radius r (world units along x) filled with `fill` and outlined
+  // in the current colour.
+  virtual void filled_circle(double cx, double cy, double r, Rgb fill) = 0;
   // Arc of the circle above, counter-clockwise from angle `start` to `end`
   // (radians, 0 along +x, measured the way y points up).
   virtual void arc(double cx, double cy, double r, double start, double end) = 0;
@@ -67,6 +70,13 @@ class DrawingSurface {
   // Extent of a text in the current font, in world units (both positive).
   virtual double text_width(std::string_view utf8) const = 0;
   virtual double text_height(std::string_view utf8) const = 0;
+
+  // Height of the drawable area in twips (1440 per inch, at the device's
+  // logical resolution), and the height of the world rectangle set by
+  // set_scale() (negative when y points up).  Diagrams size their texts and
+  // tolerances in twips through these two.
+  virtual double outer_height_twips() const = 0;
+  virtual double scale_height() const = 0;
 };
 
 // Records every call, for tests of what a diagram draws.
@@ -75,7 +85,8 @@ class RecordingSurface : public DrawingSurface {
   struct Call {
     std::string op;             // "scale", "clear", "pen", "dotted", "colour", "font",
                                 // "line", "box", "fill", "circle", "ellipse",
-                                // "fill_ellipse", "arc", "text"
+                                // "fill_ellipse", "fill_circle", "arc",
+                                // "text"
     std::vector<double> args;   // numbers in the order of the call
     std::string text;           // text of "text" and font name of "font"
     Rgb colour;                 // current colour at the time of the call
@@ -95,6 +106,7 @@ class RecordingSurface : public DrawingSurface {
   void circle(double cx, double cy, double r) override;
   void ellipse(double cx, double cy, double rx, double ry) override;
   void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) override;
+  void filled_circle(double cx, double cy, double r, Rgb fill) override;
   void arc(double cx, double cy, double r, double start, double end) override;
   void text(double x, double y, std::string_view utf8) override;
   // Texts are measured as 0.6 × size × characters wide and 1 × size high,
@@ -102,6 +114,11 @@ class RecordingSurface : public DrawingSurface {
   double text_width(std::string_view utf8) const override;
   double text_height(std::string_view utf8) const override;
   void set_world_units_per_point(double u) { units_per_point_ = u; }
+  // The recorded target's height in twips (0 until set); its scale height is
+  // the height of the last set_scale() (0 before the first).
+  double outer_height_twips() const override { return outer_height_twips_; }
+  double scale_height() const override { return scale_height_; }
+  void set_outer_height_twips(double twips) { outer_height_twips_ = twips; }
 
   const std::vector<Call>& calls() const { return calls_; }
   std::vector<Call> calls_of(std::string_view op) const;
@@ -115,6 +132,8 @@ class RecordingSurface : public DrawingSurface {
   bool dotted_ = false;
   FontSpec font_;
   double units_per_point_ = 1.0;
+  double outer_height_twips_ = 0.0;
+  double scale_height_ = 0.0;
 };
 
 }  // namespace kov

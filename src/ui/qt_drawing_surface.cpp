@@ -1,6 +1,7 @@
 #include "ui/qt_drawing_surface.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -15,9 +16,18 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
   apply_pen();
 }
 
+QtDrawingSurface::~QtDrawingSurface() { flush(); }
+
+void QtDrawingSurface::flush() {
+  if (pending_.empty()) return;
+  painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+  pending_.clear();
+}
+
 void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
   left_ = left;
   top_ = top;
+  scale_height_ = height;
   width_ = width == 0 ? 1 : width;
   height_ = height == 0 ? 1 : height;
 }
@@ -28,6 +38,7 @@ QPointF QtDrawingSurface::to_device(double x, double y) const {
 }
 
 void QtDrawingSurface::apply_pen() {
+  flush();
   QPen pen(colour_);
   pen.setWidth(pen_width_);
   pen.setCosmetic(true);
@@ -36,24 +47,33 @@ void QtDrawingSurface::apply_pen() {
   painter_.setBrush(Qt::NoBrush);
 }
 
-void QtDrawingSurface::clear() { painter_.fillRect(area_, background_); }
+void QtDrawingSurface::clear() {
+  pending_.clear();  // erased anyway
+  painter_.fillRect(area_, background_);
+}
 
 void QtDrawingSurface::set_pen_width(int device_pixels) {
-  pen_width_ = device_pixels < 1 ? 1 : device_pixels;
+  const int width = device_pixels < 1 ? 1 : device_pixels;
+  if (width == pen_width_) return;
+  pen_width_ = width;
   apply_pen();
 }
 
 void QtDrawingSurface::set_dotted(bool dotted) {
+  if (dotted == dotted_) return;
   dotted_ = dotted;
   apply_pen();
 }
 
 void QtDrawingSurface::set_colour(Rgb colour) {
-  colour_ = QColor(colour.r, colour.g, colour.b);
+  const QColor c(colour.r, colour.g, colour.b);
+  if (c == colour_) return;
+  colour_ = c;
   apply_pen();
 }
 
 void QtDrawingSurface::set_font(const FontSpec& font) {
+  flush();
   font_ = QFont(QString::fromStdString(font.name));
   font_.setPointSizeF(font.size_points > 0 ? font.size_points : 1);
   font_.setBold(font.bold);
@@ -61,37 +81,52 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 }
 
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
-  painter_.drawLine(to_device(x1, y1), to_device(x2, y2));
+  pending_.emplace_back(to_device(x1, y1), to_device(x2, y2));
+  if (pending_.size() >= 4096) flush();
 }
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
+  flush();
   painter_.drawRect(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
 }
 
 void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
+  flush();
   const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
   painter_.fillRect(r, QColor(fill.r, fill.g, fill.b));
   painter_.drawRect(r);
 }
 
 void QtDrawingSurface::circle(double cx, double cy, double r) {
+  flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
 }
 
 void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
+  flush();
   painter_.drawEllipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()),
                        std::fabs(ry / height_ * area_.height()));
 }
 
 void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) {
+  flush();
   painter_.setBrush(QColor(fill.r, fill.g, fill.b));
   ellipse(cx, cy, rx, ry);
   painter_.setBrush(Qt::NoBrush);
 }
 
+void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
+  flush();
+  const double rr = std::fabs(r / width_ * area_.width());
+  painter_.setBrush(QColor(fill.r, fill.g, fill.b));
+  painter_.drawEllipse(to_device(cx, cy), rr, rr);
+  painter_.setBrush(Qt::NoBrush);
+}
+
 void QtDrawingSurface::arc(double cx, double cy, double r, double start, double end) {
+  flush();
   const double rr = std::fabs(r / width_ * area_.width());
   const QPointF c = to_device(cx, cy);
   const QRectF rect(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr);
@@ -104,6 +139,7 @@ void QtDrawingSurface::arc(double cx, double cy, double r, double start, double 
 }
 
 void QtDrawingSurface::text(double x, double y, std::string_view utf8) {
+  flush();
   const QFontMetricsF m(painter_.font(), painter_.device());
   const QPointF p = to_device(x, y);
   painter_.drawText(QPointF(p.x(), p.y() + m.ascent()),
@@ -120,6 +156,16 @@ double QtDrawingSurface::text_width(std::string_view utf8) const {
 double QtDrawingSurface::text_height(std::string_view) const {
   const QFontMetricsF m(painter_.font(), painter_.device());
   return std::fabs(m.height() / area_.height() * height_);
+}
+
+}  // namespace kov::ui
+
+namespace kov::ui {
+
+double QtDrawingSurface::outer_height_twips() const {
+  const QPaintDevice* device = painter_.device();
+  const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+  return dpi > 0 ? area_.height() * 1440.0 / dpi : 0.0;
 }
 
 }  // namespace kov::ui

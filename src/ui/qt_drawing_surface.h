@@ -1,12 +1,16 @@
 // The drawing surface on a Qt paint device (a widget, an image or a printer).
 // World coordinates are mapped onto `device_area` by set_scale(); pens are
 // cosmetic (their width is in device pixels at any scale) and text stays
-// upright when y points up.
+// upright when y points up.  Lines drawn one after another with one pen are
+// painted together (a diagram's stroke-font labels are many short lines);
+// every other operation, a pen change and the destructor paint them first.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QRectF>
+#include <vector>
 
 #include "platform/drawing_surface.h"
 
@@ -19,6 +23,12 @@ class QtDrawingSurface : public DrawingSurface {
   // `background` is used by clear().
   QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                    const QColor& background = Qt::white);
+  ~QtDrawingSurface() override;
+  QtDrawingSurface(const QtDrawingSurface&) = delete;
+  QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
+
+  // Paints the lines still held back.
+  void flush();
 
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
@@ -32,10 +42,13 @@ class QtDrawingSurface : public DrawingSurface {
   void circle(double cx, double cy, double r) override;
   void ellipse(double cx, double cy, double rx, double ry) override;
   void filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) override;
+  void filled_circle(double cx, double cy, double r, Rgb fill) override;
   void arc(double cx, double cy, double r, double start, double end) override;
   void text(double x, double y, std::string_view utf8) override;
   double text_width(std::string_view utf8) const override;
   double text_height(std::string_view utf8) const override;
+  double outer_height_twips() const override;
+  double scale_height() const override { return scale_height_; }
 
   QPointF to_device(double x, double y) const;
 
@@ -45,10 +58,12 @@ class QtDrawingSurface : public DrawingSurface {
   QRectF area_;
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  double scale_height_ = 0;  // as given to set_scale(), 0 included
   int pen_width_ = 1;
   bool dotted_ = false;
   QColor colour_ = Qt::black;
   QFont font_;
+  std::vector<QLineF> pending_;  // device coordinates
 };
 
 }  // namespace kov::ui

@@ -44,5 +44,25 @@ TEST(QtDrawingSurface, PenWidthIsInDevicePixelsAtAnyScale) {
   EXPECT_EQ(image.pixelColor(50, 53), QColor(255, 255, 255));
 }
 
+
+TEST(QtDrawingSurface, FilledCircleAndHeightReadBacks) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.setDotsPerMeterY(3780);  // 96 dots per inch: 15 twips per pixel
+  image.setDotsPerMeterX(3780);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 200, 100));
+    s.set_scale(0, 10, 20, -10);
+    EXPECT_NEAR(s.outer_height_twips(), 100 * 1440.0 / image.logicalDpiY(), 1e-9);
+    EXPECT_EQ(s.scale_height(), -10.0);
+    s.set_palette_colour(10);
+    s.filled_circle(5, 5, 2, palette_colour(0));  // 20 pixels across, centre (50, 50)
+  }
+  EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 30), QColor(0, 255, 0));  // the outline, green
+  EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace kov

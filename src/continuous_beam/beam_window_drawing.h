@@ -1,0 +1,28 @@
+// The continuous-beam editor's drawing entries.
+//
+// Draw_Figle redraws the editor's drawing area in its current scale: it
+// applies the window's preparatory steps to the model (the redistribution
+// rule, Judge_Jiont_TF, and the support-width normalisation: an interior
+// joint next to an arch, an inclined span or a change of direction loses its
+// width), sets the pick tolerance Pick_Tol to 120 twips in drawing units, and
+// draws the sheet in the window's colours on a cleared target.
+//
+// draw_all fits the view first: it stores the beam's extents and the view
+// window of the current diagram mode widened to the drawing area of W x H
+// twips (less the menu strip), sets the target's scale and calls Draw_Figle.
+// An area with no canvas changes nothing and draws nothing.
+#pragma once
+
+#include "continuous_beam/beam_view_fit.h"
+#include "continuous_beam/continuous_beam_model.h"
+#include "platform/drawing_surface.h"
+
+namespace kov::continuous_beam {
+
+void Draw_Figle(ContinuousBeamModel& m, DrawingSurface& s);
+
+// Returns false when the area leaves no canvas (nothing changed).
+bool draw_all(ContinuousBeamModel& m, DrawingSurface& s, float W_twips, float H_twips,
+              float panel_twips = kMenuPanelTwips);
+
+}  // namespace kov::continuous_beam

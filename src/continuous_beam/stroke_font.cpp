@@ -1,0 +1,74 @@
+#include "continuous_beam/stroke_font.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <kov_tables_continuous_beam.h>
+
+namespace kov::continuous_beam {
+
+namespace {
+
+// The glyph table, one list of steps per 7-bit character code.
+const std::array<std::vector<StrokeStep>, 128>& glyphs() {
+  static const std::array<std::vector<StrokeStep>, 128> table = [] {
+    std::array<std::vector<StrokeStep>, 128> t;
+    const tables::Table& csv = tables::continuous_beam::stroke_font_glyphs;
+    for (std::size_t r = 0; r < csv.rows; ++r) {
+      const auto code = static_cast<std::size_t>(csv.at(r, 0)) & 127u;
+      t[code].push_back(StrokeStep{static_cast<float>(csv.at(r, 1)),
+                                   static_cast<float>(csv.at(r, 2)), csv.at(r, 3) != 0.0});
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::span<const StrokeStep> stroke_glyph(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= 128) return {};
+  return glyphs()[code];
+}
+
+StrokeOrigin Draw_Stroke_Text(DrawingSurface& s, float x, float y, float angle, float height,
+                              float width_factor, std::string_view text, int device) {
+  const bool draws = device == kStrokeWindow || device == kStrokePrinter || device == kStrokePreview;
+  if (draws) {
+    s.set_colour(device == kStrokeWindow ? palette_colour(15) : palette_colour(0));
+    s.set_dotted(false);
+    s.set_pen_width(1);
+  }
+  const float u = height / 6.0f;
+  const float c = std::cos(angle);
+  const float sn = std::sin(angle);
+  const float w = width_factor;
+  // The pen position is carried from step to step in single precision, as
+  // the target's own current position would be.
+  float px = x;
+  float py = y;
+  for (const char ch : text) {
+    for (const StrokeStep& st : stroke_glyph(ch)) {
+      const float dx = u * (w * c * st.dx - sn * st.dy);
+      const float dy = u * (w * sn * st.dx + c * st.dy);
+      const float x1 = px + dx;
+      const float y1 = py + dy;
+      if (draws && st.pen) s.line(px, py, x1, y1);
+      px = x1;
+      py = y1;
+    }
+    if (ch == '.') {
+      // A round dot (1, 1) units in, then on to (2, 0), unstretched.
+      px += u * (c - sn);
+      py += u * (sn + c);
+      if (draws) s.circle(px, py, u / 2.0f);
+      px += u * (c + sn);
+      py += u * (sn - c);
+    }
+  }
+  return {px, py};
+}
+
+}  // namespace kov::continuous_beam
