@@ -89,9 +89,9 @@ ui::DesignerProfile slab_designer_profile() {
   p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("板的计算")};
   p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("板的设计")};
   p.file = slab_result_file_family();
-  // The main window empties the slab result file each time it opens the
-  // designer; the batch run restores it itself.
-  p.forget_file_on_leave = false;
+  // Every way of leaving forgets the result file, so each visit starts a
+  // new one (the main window also empties it before each visit).
+  p.forget_file_on_leave = true;
   return p;
 }
 
@@ -112,6 +112,7 @@ slab_form::slab_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
     std::int32_t& number = app_.shared().slab.Slab_No;
     return slab_data_block(gather_input(), number++);
   };
+  data_file.block_failure_message = kSlabDataFileFailedMessage;
   shell_->set_companion(std::move(data_file));
   shell_->before_save = [this] {
     if (slab_code_->text().isEmpty()) slab_code_->setText(QStringLiteral("Bx"));

@@ -296,7 +296,9 @@ void slab_form::Command1_Click() {
     }
     shared.slab.Slab_Result = result.text;
     shared.Cal_State = design::kCalculated;
-    shell_->save();
+    // Save_Slab itself: the batch writes no data block and leaves the
+    // window's mark as the block gave it.
+    shell_->save_result();
     if (!shared.slab.Result_File.empty() && shared.Cal_State != design::kSaved) {
       // A later save that could not append: the run ends here.
       failed_line = block.last_line;

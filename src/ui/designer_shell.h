@@ -169,6 +169,9 @@ class DesignerShell : public QObject {
   void calculate();
   void show_result();
   void save();
+  // The save routine alone, as a leave question's Yes runs it: without the
+  // Save command's before_save (a batch run saves each slab this way).
+  void save_result();
   void leave();
   // Every closing of the window passes here; true when the close goes ahead.
   bool confirm_close();
