@@ -298,9 +298,11 @@ void slab_form::Command1_Click() {
     shared.Cal_State = design::kCalculated;
     // Save_Slab itself: the batch writes no data block and leaves the
     // window's mark as the block gave it.
+    const bool appends = !shared.slab.Result_File.empty();
     shell_->save_result();
-    if (!shared.slab.Result_File.empty() && shared.Cal_State != design::kSaved) {
-      // A later save that could not append: the run ends here.
+    if (appends && shared.Cal_State != design::kSaved) {
+      // A later save that could not append (the saver has reported it and
+      // forgotten the file): the run ends here.
       failed_line = block.last_line;
       break;
     }
