@@ -1,6 +1,7 @@
 // slab_form: the list handlers, the calculation, the batch run and the help
 // pages.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,7 +278,7 @@ void slab_form::Command1_Click() {
   dialog.Flags = 4096;
   const ui::FileDialogResult chosen = dialog.ShowOpen();
   // Nothing changes until the data file is actually open.
-  if (chosen.cancelled) return;
+  if (chosen.cancelled || !QFileInfo(chosen.file_name).isFile()) return;
   const std::optional<std::string> bytes = read_file_bytes(chosen.file_name.toStdString());
   if (!bytes) return;
 

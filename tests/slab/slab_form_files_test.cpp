@@ -246,6 +246,13 @@ TEST_F(SlabWindow, CancelledOpenChangesNothingAndARunKeepsTheInteractiveFile) {
   EXPECT_EQ(report(), calculated);
   EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
   EXPECT_EQ(dialogs().size(), 1u);
+  // A file that cannot be read (a folder) is the same as a cancel.
+  std::filesystem::create_directory(t.dir.file("folder.txt"));
+  t.prompts.choose_file(path("folder.txt"));
+  form->Command1()->click();
+  EXPECT_EQ(state(), 1);
+  EXPECT_EQ(report(), calculated);
+  EXPECT_TRUE(messages().empty());
 
   // Interactive work in b.out, a run into a.out: the next save goes on in b.out.
   t.prompts.choose_file(path("b.out"));
@@ -256,7 +263,7 @@ TEST_F(SlabWindow, CancelledOpenChangesNothingAndARunKeepsTheInteractiveFile) {
   EXPECT_EQ(t.app.shared().slab.Result_File, t.dir.file("b.out"));
   form->shell().command_cal()->click();
   form->shell().command_save()->click();
-  EXPECT_EQ(dialogs().size(), 4u);  // no dialog for this save
+  EXPECT_EQ(dialogs().size(), 5u);  // no dialog for this save
   const std::string b = gbk_to_utf8(gbk_file(*this, "b.out"));
   EXPECT_EQ(b.find(header()), 0u);
   EXPECT_EQ(b.find(header(), 1), std::string::npos);
@@ -269,6 +276,20 @@ TEST_F(SlabWindow, CancelledOpenChangesNothingAndARunKeepsTheInteractiveFile) {
   form->Command1()->click();
   EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
   EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
+TEST_F(SlabWindow, BatchSlabWhoseSaveAsIsCancelledIsNotSavedAndTheNextOneAsksAgain) {
+  test::write_bytes(t.dir.file("two.txt"),
+                    "c\r\nE1\r\n4,20,210\r\n3,2,100,15\r\n1,0,0,1.0\r\n10\r\n"
+                    "c\r\nE2\r\n4,20,210\r\n4,2,100,15\r\n1,0,0,1.0\r\n12\r\n");
+  t.prompts.choose_file(path("two.txt")).cancel_file().choose_file(path("two.out"));
+  form->Command1()->click();
+  EXPECT_EQ(dialogs().size(), 3u);
+  const std::string text = gbk_to_utf8(gbk_file(*this, "two.out"));
+  EXPECT_EQ(text.find("板的编号：E1"), std::string::npos);
+  EXPECT_NE(text.find("板的编号：E2"), std::string::npos);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(state(), 2);
 }
 
 // End to end: slabs designed and saved in the window opened from the main
