@@ -78,9 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SlabState state;
     const SlabBatchResult result = calculate_batch_block(block.input, state);
     if (!result.saved || result.text.empty()) std::abort();
-    if (result.text.find("nan") != std::string::npos || result.text.find("inf") != std::string::npos) {
-      std::abort();
+    // The report echoes the mark as it stands; every other text is the
+    // program's own.
+    std::string text = result.text;
+    if (!block.input.slab_code.empty()) {
+      for (std::size_t at = text.find(block.input.slab_code); at != std::string::npos;
+           at = text.find(block.input.slab_code, at)) {
+        text.erase(at, block.input.slab_code.size());
+      }
     }
+    if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) std::abort();
     // The designer's block of these inputs reads back to them.
     const SlabBatchRead again = read_slab_data_file(slab_data_block(block.input, 1), block.input);
     if (again.bad_line || again.blocks.size() != 1 || !same_inputs(again.blocks[0].input, block.input)) {
