@@ -89,9 +89,9 @@ ui::DesignerProfile slab_designer_profile() {
   p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("板的计算")};
   p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("板的设计")};
   p.file = slab_result_file_family();
-  // The main window empties the slab result file each time it opens the
-  // designer; the batch run restores it itself.
-  p.forget_file_on_leave = false;
+  // Every way of leaving forgets the result file, so each visit starts a
+  // new one (the main window also empties it before each visit).
+  p.forget_file_on_leave = true;
   return p;
 }
 
@@ -112,6 +112,7 @@ slab_form::slab_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
     std::int32_t& number = app_.shared().slab.Slab_No;
     return slab_data_block(gather_input(), number++);
   };
+  data_file.block_failure_message = kSlabDataFileFailedMessage;
   shell_->set_companion(std::move(data_file));
   shell_->before_save = [this] {
     if (slab_code_->text().isEmpty()) slab_code_->setText(QStringLiteral("Bx"));
@@ -218,40 +219,52 @@ void slab_form::build_layout() {
     place(w, left, top, width, height);
     w->move(w->x(), w->y() + bar);
   };
+  // A label before its control on the same row: from `left` up to the
+  // control, its text set against the control, so that a caption wider
+  // than its place shows whole and never runs under the box.
+  auto before = [&](const char* name, int left, int top, int control_left) {
+    QLabel* l = label(name);
+    at(l, left, top, control_left - left);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setContentsMargins(0, 0, 3, 0);
+  };
+  // The edge lists are a little wider than most lists, so that "固端" shows
+  // whole beside the drop-down button; the left one ends at the sketch box.
+  constexpr int kEdgeList = 900;
   at(label("Label3"), 850, 0, 900);
-  at(List_up_, 1850, 0);
-  at(label("Label_thichness"), 3900, 0, 900);
+  at(List_up_, 1850, 0, kEdgeList);
+  before("Label_thichness", 3650, 0, 4800);
   at(slab_h_, 4800, 0);
-  at(label("Label_c"), 5800, 0, 1000);
+  before("Label_c", 5650, 0, 6800);
   at(slab_c_, 6800, 0);
   at(Pic_, 850, 500, 1800, 1800);
-  at(label("Label_fy"), 3900, 600, 900);
+  before("Label_fy", 3650, 600, 4800);
   at(slab_fy_, 4800, 600);
-  at(label("Label_fc"), 5700, 600, 1100);
+  before("Label_fc", 5650, 600, 6800);
   at(slab_fc_, 6800, 600);
   at(label("Label1"), 0, 795);
   at(label("Label2"), 2700, 795);
-  at(List_Left_, 0, 1200);
-  at(List_Right_, 2700, 1200);
-  at(label("Label_qs"), 3900, 1200, 900);
+  at(List_Left_, 0, 1200, 850);
+  at(List_Right_, 2700, 1200, kEdgeList);
+  before("Label_qs", 3650, 1200, 4800);
   at(slab_qs_, 4800, 1200);
-  at(label("Label_beta"), 5800, 1200, 1000);
+  before("Label_beta", 5650, 1200, 6800);
   at(slab_beta_, 6800, 1200);
-  at(label("Label_qk"), 3700, 1750, 1100);
+  before("Label_qk", 3650, 1750, 4800);
   at(slab_qk_, 4800, 1750);
-  at(label("Label_wmax"), 5800, 1750, 1000);
+  before("Label_wmax", 5650, 1750, 6800);
   at(slab_wmax_, 6800, 1750);
-  at(label("Label_r"), 4635, 2300, 2165);
+  before("Label_r", 4635, 2300, 6800);
   at(slab_r_, 6800, 2300);
   at(label("Label4"), 850, 2400, 900);
-  at(List_Down_, 1850, 2400);
-  at(label("Label_length"), 2900, 2400, 600);
+  at(List_Down_, 1850, 2400, kEdgeList);
+  before("Label_length", 2800, 2400, 3500);
   at(slab_length_, 3500, 2400);
   at(Slab_Shape_, 900, 3000, 1750);
-  at(label("Label_width"), 2900, 3000, 600);
+  before("Label_width", 2700, 3000, 3500);
   at(slab_width_, 3500, 3000);
   at(slab_angle_, 3500, 3000);
-  at(label("Label5"), 4800, 3200, 700);
+  before("Label5", 4700, 3200, 5500);
   at(slab_code_, 5500, 3200, 2000);
   at(dan_su_, 200, 3800, 1600);
   at(Ren_Fang_, 2100, 3800, 1600);

@@ -1,6 +1,7 @@
 // slab_form: the list handlers, the calculation, the batch run and the help
 // pages.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -278,7 +279,7 @@ void slab_form::Command1_Click() {
   dialog.Flags = 4096;
   const ui::FileDialogResult chosen = dialog.ShowOpen();
   // Nothing changes until the data file is actually open.
-  if (chosen.cancelled) return;
+  if (chosen.cancelled || !QFileInfo(chosen.file_name).isFile()) return;
   const std::optional<std::string> bytes = read_file_bytes(chosen.file_name.toStdString());
   if (!bytes) return;
 
@@ -297,9 +298,13 @@ void slab_form::Command1_Click() {
     }
     shared.slab.Slab_Result = result.text;
     shared.Cal_State = design::kCalculated;
-    shell_->save();
-    if (!shared.slab.Result_File.empty() && shared.Cal_State != design::kSaved) {
-      // A later save that could not append: the run ends here.
+    // Save_Slab itself: the batch writes no data block and leaves the
+    // window's mark as the block gave it.
+    const bool appends = !shared.slab.Result_File.empty();
+    shell_->save_result();
+    if (appends && shared.Cal_State != design::kSaved) {
+      // A later save that could not append (the saver has reported it and
+      // forgotten the file): the run ends here.
       failed_line = block.last_line;
       break;
     }

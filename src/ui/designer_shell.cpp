@@ -176,6 +176,8 @@ void DesignerShell::save() {
   cycle_->save_clicked();
 }
 
+void DesignerShell::save_result() { cycle_->save_clicked(); }
+
 void DesignerShell::set_companion(CompanionFile companion) { saver_->set_companion(std::move(companion)); }
 
 QMenuBar* DesignerShell::menu_bar() {

@@ -175,6 +175,9 @@ class DesignerShell : public QObject {
   void calculate();
   void show_result();
   void save();
+  // The save routine alone, as a leave question's Yes runs it: without the
+  // Save command's before_save (a batch run saves each slab this way).
+  void save_result();
   // "返回[&R]" (or a menu item with its own question, `prompt`): true when
   // the window has closed.
   bool leave(const PromptText* prompt = nullptr);

@@ -102,8 +102,10 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
         if (append_companion()) return true;
         // The report is saved without its block: say so, and start a new
         // result file at the next save.
-        app_.prompts().message(qs(family_.open_failure_message), msg::Critical,
-                               qs(family_.message_title));
+        const std::string& failed = companion_->block_failure_message.empty()
+                                        ? family_.open_failure_message
+                                        : companion_->block_failure_message;
+        app_.prompts().message(qs(failed), msg::Critical, qs(family_.message_title));
         file_.clear();
         return true;
       }

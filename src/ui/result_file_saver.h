@@ -45,6 +45,10 @@ struct CompanionFile {
   std::function<std::optional<std::string>()> block;
   // Whether this save writes the companion at all (asked before the save).
   std::function<bool()> active;
+  // Shown (error icon, the family's message title) when a save has written
+  // the report but could not append its block; empty: the family's
+  // open-failure message.
+  std::string block_failure_message;
 };
 
 class ResultFileSaver {
