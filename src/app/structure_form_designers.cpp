@@ -4,6 +4,7 @@
 #include "column/colum_form.h"
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
+#include "wall/Wall_form_factory.h"
 #include "stair/louti_form.h"
 #include "stair/luoxuan_form.h"
 #include "prestress/prestress_form.h"
@@ -39,7 +40,10 @@ DesignerTable program_designers() {
          return std::make_unique<prestress::YuYingLi_Beam_form>(app, prestress_values.get());
        }},
       {"Continue_Beam_form", nullptr},  // 5 连续梁设计
-      {"Wall_form", nullptr},           // 6 地下室外墙设计
+      {"Wall_form",                     // 6 地下室外墙设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return wall::create_Wall_form(app);
+       }},
       {"shuichi_form", nullptr},        // 7 水池侧壁设计
       {"Shear_form",                    // 8 剪力墙截面设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {

@@ -63,11 +63,11 @@ ui::SuggestionEdit* make_edit(QWidget* parent, const char* name, const QStringLi
 ui::DesignerProfile shear_wall_designer_profile() {
   ui::DesignerProfile p;
   p.object_name = QStringLiteral("Shear_form");
-  p.title = QString::fromUtf8(kWallTitle);
+  p.title = QString::fromUtf8(kShearWallTitle);
   p.viewer = ui::report_viewer_placement(QStringLiteral("剪力墙的计算结果"));
-  p.display_needs_result = ui::PromptText{QStringLiteral("请先计算，然后再显示！"), QString::fromUtf8(kWallTitle)};
-  p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QString::fromUtf8(kWallTitle)};
-  p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QString::fromUtf8(kWallTitle)};
+  p.display_needs_result = ui::PromptText{QStringLiteral("请先计算，然后再显示！"), QString::fromUtf8(kShearWallTitle)};
+  p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QString::fromUtf8(kShearWallTitle)};
+  p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QString::fromUtf8(kShearWallTitle)};
   p.file = shear_wall_result_file_family();
   p.forget_file_on_leave = true;
   return p;

@@ -23,7 +23,7 @@ constexpr int kMaxSteelSteps = 2000;
 constexpr double kMomentTolerance = 1000;    // N*mm
 
 ShearWallOutcome refused(ShearWallOutcome out, const char* text) {
-  out.refuse({text, kWallTitle, design::kPlainMessage});
+  out.refuse({text, kShearWallTitle, design::kPlainMessage});
   return out;
 }
 

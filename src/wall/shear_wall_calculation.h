@@ -38,7 +38,7 @@
 
 namespace kov::wall {
 
-inline constexpr const char* kWallTitle = "剪力墙截面设计";
+inline constexpr const char* kShearWallTitle = "剪力墙截面设计";
 inline constexpr const char* kSectionLimitMessage = "N>1.0fcA,重新选择截面";
 inline constexpr const char* kWallDataErrorMessage = "数据有错,请检查!";
 

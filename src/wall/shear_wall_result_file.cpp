@@ -17,7 +17,7 @@ design::ResultFileFamily shear_wall_result_file_family() {
   f.header.leading_empty_lines = 2;
   f.header.lines_before_units = {""};
   f.header.lines_after_units = {""};
-  f.message_title = kWallTitle;
+  f.message_title = kShearWallTitle;
   f.state0_message = design::kNotCalculatedMessage;
   f.open_failure_message = design::kFileInUseMessage;
   return f;

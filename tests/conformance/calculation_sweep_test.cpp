@@ -407,7 +407,7 @@ SweepDesigner shear_wall_designer() {
   SweepDescriptor<ShearWallInput> d;
   d.name = "shear_wall";
   d.valid_input = [] { return ShearWallInput{}; };
-  d.list_refusal = design::Message{wall::kWallDataErrorMessage, wall::kWallTitle, design::kPlainMessage};
+  d.list_refusal = design::Message{wall::kWallDataErrorMessage, wall::kShearWallTitle, design::kPlainMessage};
   d.calculate = [](const ShearWallInput& in) -> design::Outcome { return wall::calculate_shear_wall(in); };
   // The report prints M, N and V as typed.
   d.echoes_typed_texts = true;
