@@ -16,6 +16,7 @@
 
 #include "continuous_beam/beam_dialog_pictures.h"
 #include "continuous_beam/beam_dialog_texts.h"
+#include "ui/window_placement.h"
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/display_form.h"
@@ -46,7 +47,7 @@ Load_form::Load_form(ui::AppContext& app, ContinuousBeamModel& model, LoadEditor
   build();
   add_validation();
   refresh();
-  move(0, 0);  // the top left corner of the screen
+  ui::place_window_frame(*this, QPoint(0, 0));  // the top left corner of the screen
 }
 
 void Load_form::build() {

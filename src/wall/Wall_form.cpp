@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "print/print_window.h"
+#include "ui/window_placement.h"
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
@@ -162,7 +163,7 @@ void Wall_form::Form_Load() {
   shared.Mouse_Step = 0;
   shared.Cal_State = 1;
   shared.Ready_Flag = 0;
-  move(0, ui::twips_to_px(630));
+  ui::place_window_frame(*this, QPoint(0, ui::twips_to_px(630)));
   hide_band();
   wall_ = default_wall();
   view_.reset();

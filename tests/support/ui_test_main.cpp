@@ -5,8 +5,10 @@
 
 #include "ui/fonts.h"
 #include "ui/qt_translations.h"
+#include "support/test_environment.h"
 
 int main(int argc, char** argv) {
+  kov::test::use_test_environment();
   // Headless unless a display platform is asked for (a run under Xvfb).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
