@@ -157,10 +157,23 @@ QWidget* asking_window() {
   return nullptr;
 }
 
+namespace {
+
+// A question or a standard dialog has a title bar with its close box only:
+// no minimise or maximise buttons, which window managers otherwise add to a
+// top-level dialog.
+void without_min_max_buttons(QDialog& dialog) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+}
+
+}  // namespace
+
 Answer QtPromptService::message(const QString& text, int style, const QString& title) {
   // Over the window that asks, modal to it, a dialog without minimise or
   // maximise buttons.
   QMessageBox box(asking_window());
+  without_min_max_buttons(box);
   box.setWindowTitle(title);
   box.setText(text);
   switch (style & 0x70) {
@@ -200,14 +213,18 @@ Answer QtPromptService::message(const QString& text, int style, const QString& t
 
 QString QtPromptService::input(const QString& prompt, const QString& title,
                                const QString& default_text) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(asking_window(), title, prompt, QLineEdit::Normal, default_text, &ok);
-  return ok ? text : QString();
+  QInputDialog dialog(asking_window());
+  without_min_max_buttons(dialog);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(default_text);
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) {
   QFileDialog dialog(asking_window());
+  without_min_max_buttons(dialog);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setWindowTitle(request.title);
   const QStringList filters = toolkit_filters(request.filter);
@@ -245,6 +262,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
 
 bool QtPromptService::printer_setup(QPrinter& printer) {
   QPrintDialog dialog(&printer, asking_window());
+  without_min_max_buttons(dialog);
   dialog.setWindowTitle(QStringLiteral("打印设置"));
   return dialog.exec() == QDialog::Accepted;
 }

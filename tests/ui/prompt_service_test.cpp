@@ -147,6 +147,9 @@ TEST(QtPromptServiceMessage, OpensOverTheAskingWindowWithTheStandardChineseButto
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget(), &designer);
+    // Without the customize hint the window manager chooses the buttons and
+    // adds minimise and maximise to a top-level dialog.
+    EXPECT_TRUE(box->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     // Centred over the window that asks.
     const QPoint offset = box->frameGeometry().center() - designer.frameGeometry().center();
