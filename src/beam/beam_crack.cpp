@@ -43,7 +43,9 @@ CrackResult Beam_Max(const BeamInput& in) {
   const float ftk = concrete_of(in).ftk;
   const double nu = fy >= 300 ? 0.7 : 1.0;
   const double Mk = std::fabs(in.Mk);
-  const auto [h, b] = crack_section(in);
+  const CrackSection section = crack_section(in);
+  const double h = section.h;
+  const double b = section.b;
   const double c = crack_cover(in);
   const double h0 = h - c - d / 2;
   out.Sec_h0 = h0;
