@@ -585,28 +585,31 @@ TEST(FootingReport, ThreeTiersWithBothSoilChecksAndNeighbours) {
       "  Y向变阶2受弯计算(y=0.70m, h0=0.76m):",
       "  M=138.8kN.m,   As= 594 mm^2",
   };
-  // The soil sections follow, computed from the footing's own values.
-  SoftLayerInput soft = in.soft;
-  soft.SH = -3.0;
-  soft.d = 1.5;
-  soft.d1 = 0.5;
-  soft.eta_d = 1.1;
-  soft.gamma_F = soft.gamma_S = 20;
-  soft.N = 2000;
-  soft.l = 3.0;
-  soft.b = 4.0;
-  const design::Outcome soft_out = soft_layer_section(soft);
-  ASSERT_TRUE(soft_out.calculated());
-  ASSERT_EQ(soft_out.report.find("  ----软弱下卧层验算-----"), 2u);
-  SettlementInput settle = in.settle;
-  settle.N = 2000;
-  settle.L = 3.0;
-  settle.B = 4.0;
-  settle.d1 = 0.5;
-  settle.gamma_F = 20;
-  const design::Outcome settle_out = settlement_section(settle);
-  ASSERT_TRUE(settle_out.calculated());
-  for (const auto& line : test::split_crlf(soft_out.report + settle_out.report + "\r\n")) expected.push_back(line);
+  // Soft layer 3 (top 10 m below the base; water 1.5 m below the base):
+  // gamma_m = (1.5 x 18 + 3.5 x 8 + 5 x 8)/10 = 9.5,
+  // fz = 160 + 1.1 x 9.5 x (10 + 1.5 - 0.5 - 0.5) = 269.7,
+  // pcz = 1.0 x 20 + 0.5 x 20 + 9.5 x 10 = 125.0,
+  // pz = 2000 / ((3 + 20 tan 22)(4 + 20 tan 22)) = 14.9.
+  // Settlement: p0 = 2000 / 12 / 1.25 + 20 x 0.5 = 143.3; four quarter
+  // rectangles 1.5 x 2.0 down to 8.8 x 1.5 = 13.2 m, Es 10 MPa throughout:
+  // S = 4 p0 abar 13.2 / 10 with abar(m 1.333, z/b 8.8) = 0.06503 from the
+  // corner stress integrated over depth (Simpson) = 49.2 mm; the three
+  // neighbours (2 x 2 m, 150 kN/m^2 at 10 m) add 0.17 + 0.72 + 0.79 mm by
+  // signed corner rectangles, each cut at 8.8 times its shorter side: 50.9 mm.
+  const std::vector<std::string> soil_lines = {
+      "",
+      "  ----软弱下卧层验算-----",
+      "  软弱下卧层fk=160kN/m^2, fz=269.7kN/m^2",
+      "  pz + pcz=14.9 + 125.0 = 139.9kN/m^2 <= fz",
+      "  承载力满足规范要求:pz + pcz <= fz",
+      "",
+      "   --------基础沉降计算--------",
+      "  计算方法：分层总和法， 沉降计算经验系数ψ=1.0",
+      "  基底附加压力po=143.3kN/m^2",
+      "  未考虑相邻承台影响最终沉降量 S=ψS′=49.2mm",
+      "  考虑相邻承台影响时最终沉降量 S=ψS′=50.9mm",
+  };
+  expected.insert(expected.end(), soil_lines.begin(), soil_lines.end());
   expect_report(out.report + (out.report.ends_with("\r\n") ? "" : "\r\n"), expected);
 }
 
