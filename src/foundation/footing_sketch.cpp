@@ -1,5 +1,6 @@
 #include "foundation/footing_sketch.h"
 
+#include <cmath>
 #include <string>
 
 namespace kov::foundation {
@@ -46,8 +47,8 @@ void draw_footing_sketch(DrawingSurface& s) {
   s.set_font({"宋体", 9.0, false});
   s.set_palette_colour(0);
 
-  // Plan: footing 2400 x 1600 twips (b x l), centre (1900, 1150).
-  const double cx = 1900, cy = 1150;
+  // Plan: footing 2400 x 1600 twips (b x l), centre (1900, 1250).
+  const double cx = 1900, cy = 1250;
   const double B = 2400, L = 1600;
   const double x0 = cx - B / 2, x1 = cx + B / 2, y0 = cy - L / 2, y1 = cy + L / 2;
   const double sb1 = 300, sl1 = 250, sb2 = 250, sl2 = 200;  // ledges
@@ -89,12 +90,16 @@ void draw_footing_sketch(DrawingSurface& s) {
   // Forces at the column base: N down the axis, V along b, M about l.
   s.set_palette_colour(12);
   arrow_down(s, cx, col_top - 250, e3 - 40);
-  label(s, cx + 120, col_top - 200, "N");
+  label(s, cx - 120, col_top - 200, "N");
   arrow_right(s, cx - ca / 2 - 450, cx - ca / 2 - 40, e3 - 60);
   label(s, cx - ca / 2 - 520, e3 - 160, "V");
-  s.arc(cx, e3 - 250, 330, 0.3, 2.8);
-  s.line(cx + 315, e3 - 350, cx + 330, e3 - 230);
-  label(s, cx - 420, e3 - 520, "M");
+  // M: a curved arrow to the right of the column, turning about l.
+  const double mr = 420, my = e3 - 200;
+  s.arc(cx, my, mr, -0.7, 0.7);
+  const double hx = cx + mr * std::cos(0.7), hy = my - mr * std::sin(0.7);
+  s.line(hx, hy, hx - 20, hy + 110);
+  s.line(hx, hy, hx + 100, hy + 40);
+  label(s, cx + mr + 130, my, "M");
   s.set_palette_colour(0);
 
   dim_y(s, e1, base, x0 - 250, "h1");
