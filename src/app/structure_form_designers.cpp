@@ -2,6 +2,7 @@
 
 #include "beam/beam_form.h"
 #include "column/colum_form.h"
+#include "foundation/chengtai_form.h"
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
 #include "wall/Wall_form_factory.h"
@@ -57,7 +58,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<stair::luoxuan_form>(app);
        }},
-      {"chengtai_form", nullptr},       // 11 天然基础设计
+      {"chengtai_form",                 // 11 天然基础设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<foundation::chengtai_form>(app);
+       }},
       {"zhuangji_form", nullptr},       // 12 桩基础承台设计
   }};
 }

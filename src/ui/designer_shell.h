@@ -139,6 +139,10 @@ class DesignerShell : public QObject {
   QPushButton* command_save() const { return command_save_; }
   QPushButton* command_return() const { return command_return_; }
 
+  // Before a calculation, while the result state and report are still those
+  // of the last one: false stops Calculate and keeps them (the foundation
+  // windows' overlap check, answered "correct the data").
+  std::function<bool()> before_calculation;
   // Before each message of an outcome (e.g. bring the page it speaks of to
   // the front).
   std::function<void(const design::Message&)> before_outcome_message;

@@ -13,6 +13,9 @@
 #include "column/column_box_rules.h"
 #include "column/column_calculation.h"
 #include "column/column_input.h"
+#include "foundation/footing_box_rules.h"
+#include "foundation/footing_calculation.h"
+#include "foundation/footing_texts.h"
 #include "foundation/uplift_pile_box_rules.h"
 #include "foundation/uplift_pile_calculation.h"
 #include "foundation/uplift_pile_input.h"
@@ -394,6 +397,54 @@ SweepDesigner uplift_pile_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Shallow footing -------------------------------------------------------
+// The ledge boxes, which also accept 0, keep their defaults here.
+
+SweepDesigner footing_designer() {
+  using foundation::FootingInput;
+  using foundation::footing_rule;
+  auto text = [](std::string FootingInput::*m) {
+    return [m](FootingInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+
+  SweepDescriptor<FootingInput> d;
+  d.name = "shallow_footing";
+  d.valid_input = [] {
+    FootingInput in;
+    in.R_computed = false;  // R is checked as typed
+    return in;
+  };
+  d.list_refusal = design::Message{foundation::footing_text::kDataError, foundation::footing_text::kTitle,
+                                   design::kPlainMessage};
+  d.calculate = [](const FootingInput& in) -> design::Outcome { return foundation::calculate_footing(in); };
+  const auto tiered = [](const FootingInput& in) { return in.type_position >= 1; };
+  d.fields = {
+      text_box<FootingInput>(footing_rule("l"), text(&FootingInput::l)),
+      text_box<FootingInput>(footing_rule("b"), text(&FootingInput::b)),
+      text_box<FootingInput>(footing_rule("h"), text(&FootingInput::h)),
+      text_box<FootingInput>(footing_rule("h1"), text(&FootingInput::h1), tiered),
+      text_box<FootingInput>(footing_rule("Colum_a"), text(&FootingInput::Colum_a)),
+      text_box<FootingInput>(footing_rule("Colum_h"), text(&FootingInput::Colum_h)),
+      text_box<FootingInput>(footing_rule("Colum_N"), text(&FootingInput::Colum_N)),
+      text_box<FootingInput>(footing_rule("Colum_M"), text(&FootingInput::Colum_M)),
+      text_box<FootingInput>(footing_rule("Colum_V"), text(&FootingInput::Colum_V)),
+      text_box<FootingInput>(footing_rule("Beam_C"), text(&FootingInput::Beam_C)),
+      text_box<FootingInput>(footing_rule("R"), text(&FootingInput::R)),
+      text_box<FootingInput>(footing_rule("Txt_D"), text(&FootingInput::Txt_D)),
+      text_box<FootingInput>(footing_rule("Txt_D1"), text(&FootingInput::Txt_D1)),
+      list_position<FootingInput>("type", 3, [=](FootingInput& in, int p) {
+        // As the window's type list fills the step boxes.
+        in.type_position = i16(p);
+        if (p >= 1 && in.h1.empty()) in.h1 = in.h;
+        if (p >= 2 && in.h2.empty()) in.h2 = "0";
+      }),
+      list_position<FootingInput>("fc", 8, [=](FootingInput& in, int p) { in.fc_position = i16(p); }),
+      list_position<FootingInput>("fy", 3, [=](FootingInput& in, int p) { in.fy_position = i16(p); }),
+  };
+  return sweep_designer(std::move(d));
+}
+
 // ---- Shear wall ------------------------------------------------------------
 
 SweepDesigner shear_wall_designer() {
@@ -506,7 +557,8 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Sector, "slab_sector"),
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
                                          prestress_designer(), spiral_designer(),
-                                         uplift_pile_designer(), shear_wall_designer(), slab_stair_designer()),
+                                         uplift_pile_designer(), shear_wall_designer(), slab_stair_designer(),
+                                         footing_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {

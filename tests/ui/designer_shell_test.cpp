@@ -270,6 +270,34 @@ TEST_F(Shell, MessagesOfACalculationInOrderAndARefusalKeepsTheEarlierReport) {
   EXPECT_EQ(prepared, (std::vector<std::string>{"第一", "第二", "第三"}));
 }
 
+// A window's check before the calculation: false stops Calculate with the
+// state and report of the last calculation kept; true runs it.
+TEST_F(Shell, CheckBeforeTheCalculationKeepsTheLastResultWhenItStops) {
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  w.show();
+  w.next.accept("报告一\r\n");
+  w.shell->command_cal()->click();
+  ASSERT_EQ(w.shell->state(), 1);
+  int calls = 0;
+  struct Case {
+    bool go_on;
+    std::int16_t state;
+    const char* report;
+  };
+  for (const Case c : {Case{false, 1, "报告一\r\n"}, Case{true, 1, "报告二\r\n"}}) {
+    w.shell->before_calculation = [&] {
+      ++calls;
+      return c.go_on;
+    };
+    w.next = {};
+    w.next.accept("报告二\r\n");
+    w.shell->command_cal()->click();
+    EXPECT_EQ(w.shell->state(), c.state);
+    EXPECT_EQ(w.shell->report(), c.report);
+  }
+  EXPECT_EQ(calls, 2);
+}
+
 // The file dialog's filter index: a family that names one sets it; one that
 // does not keeps the index of the dialog's last use.
 TEST_F(Shell, FilterIndexSetOrKeptFromTheLastUse) {
