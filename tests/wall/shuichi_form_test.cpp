@@ -102,6 +102,35 @@ TEST_F(TankWindow, OpensWithItsDefaults) {
   EXPECT_EQ(form->menu_item("mnu_file_exit")->text(), q(kTankCaption_mnu_file_exit));
 }
 
+// The window with its sketch, saved for a person to look at when
+// KOV_SCREENSHOT_DIR names a folder.  The sketch shows the outline (black),
+// the supports and pressure (light red) and the section (light blue).
+TEST_F(TankWindow, SketchIsDrawnInThePictureBox) {
+  const QByteArray dir = qgetenv("KOV_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) form->grab().save(QString::fromLocal8Bit(dir) + "/shuichi_form.png");
+  const QImage pic = form->Pic()->grab().toImage();
+  int red = 0, blue = 0, black = 0;
+  for (int y = 0; y < pic.height(); ++y) {
+    for (int x = 0; x < pic.width(); ++x) {
+      // Lines are drawn smoothed: a colour counts where it dominates.
+      const QColor c = pic.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 100 && c.blue() < 100) ++red;
+      if (c.blue() > 200 && c.red() < 100 && c.green() < 100) ++blue;
+      if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
+    }
+  }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 30);
+  EXPECT_GT(black, 100);
+  // Without a width the picture is blank.
+  form->shuichi_LB()->setText(QStringLiteral("abc"));
+  form->pic_draw();
+  const QImage blank = form->Pic()->grab().toImage();
+  for (int y = 0; y < blank.height(); y += 3) {
+    for (int x = 0; x < blank.width(); x += 3) ASSERT_EQ(blank.pixel(x, y), qRgb(255, 255, 255));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Validation
 
