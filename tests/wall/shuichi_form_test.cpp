@@ -20,7 +20,9 @@
 #include "support/ui_test_context.h"
 #include "ui/sketch_box.h"
 #include "ui/suggestion_edit.h"
+#include "design/result_file_header.h"
 #include "wall/shuichi_form.h"
+#include "wall/tank_result_file.h"
 #include "wall/tank_texts.h"
 
 namespace kov::wall {
@@ -297,13 +299,11 @@ TEST_F(TankWindow, ALaterVisitAppendsWithoutTheDialog) {
   form->shell().command_save()->click();
   EXPECT_EQ(dialogs(), 1u);
   EXPECT_EQ(state(), 2);
-  const std::string all = read_bytes(t.dir.file("tank.out"));
-  const std::string tail = utf8_to_gbk(first + "\r\n" + second + "\r\n");
-  ASSERT_GT(all.size(), tail.size());
-  EXPECT_EQ(all.substr(all.size() - tail.size()), tail);
-  // One header: the banner once.
-  const std::string banner = utf8_to_gbk(std::string(kTankFileTitle));
-  EXPECT_EQ(all.find(banner), all.rfind(banner));
+  // One header (checked column by column in tank_result_file_test), then
+  // both reports, each followed by CR LF, in GBK.
+  const std::string header =
+      result_file_header_text(tank_result_file_family().header, "Saturday,December,12,2026");
+  EXPECT_EQ(read_bytes(t.dir.file("tank.out")), utf8_to_gbk(header + first + "\r\n" + second + "\r\n"));
 }
 
 // ---------------------------------------------------------------------------
