@@ -57,10 +57,10 @@ TankSection tank_section(const TankInput& in) {
   return s;
 }
 
-StripMoments strip_moments(double Hb, double H, TankTop top) {
+TankStripMoments tank_strip_moments(double Hb, double H, TankTop top) {
   const double p = kWaterUnitWeight * H;
   const double a = H / Hb;
-  StripMoments m;
+  TankStripMoments m;
   // Depth below the water surface where the shear vanishes: H sqrt(2 R / (p H)).
   auto span_moment = [&](double R) { return R * (Hb - H + 2.0 / 3.0 * H * std::sqrt(2.0 * R / (p * H))); };
   switch (top) {
@@ -84,7 +84,7 @@ StripMoments strip_moments(double Hb, double H, TankTop top) {
   return m;
 }
 
-double corner_coefficient(TankTop top, double h1, double h2) {
+double tank_corner_coefficient(TankTop top, double h1, double h2) {
   if (top == TankTop::SimplySupported) return 0.035;
   if (top == TankTop::Fixed) return 0.029;
   if (1.5 * h2 < h1) return 0.054;
@@ -164,13 +164,13 @@ TankOutcome calculate_tank(const TankInput& in) {
     auto M = [&](int i) {
       return pt * Lb * Lb * kSplitUniform[static_cast<std::size_t>(i - 1)] + (pb - pt) * Lb * Lb * out.Coef(i);
     };
-    add_row(Row_FootSupport, M(6));
-    add_row(Row_VerticalSpan, M(2) + M(1) / 6.0);
-    add_row(Row_SideSupport, M(3));
-    add_row(Row_HorizontalSpan, M(1) + M(2) / 6.0);
+    add_row(TankRow_FootSupport, M(6));
+    add_row(TankRow_VerticalSpan, M(2) + M(1) / 6.0);
+    add_row(TankRow_SideSupport, M(3));
+    add_row(TankRow_HorizontalSpan, M(1) + M(2) / 6.0);
     if (pt > 0) {
-      add_row(Row_UpperSupport, pt * Lb * Lb / 24.0);
-      add_row(Row_UpperSpan, pt * Lb * Lb / 48.0);
+      add_row(TankRow_UpperSupport, pt * Lb * Lb / 24.0);
+      add_row(TankRow_UpperSpan, pt * Lb * Lb / 48.0);
     }
   } else if (out.lambda <= limit) {
     out.model = TankModel::Plate;
@@ -187,21 +187,21 @@ TankOutcome calculate_tank(const TankInput& in) {
     }
     const double pl2 = kWaterUnitWeight * H * l * l;
     const slab::SlabPositions& c = out.Coef;
-    add_row(Row_FootSupport, c(6) * pl2);
-    add_row(Row_VerticalSpan, (c(2) + c(1) / 6.0) * pl2);
-    if (top == TankTop::Fixed) add_row(Row_TopSupport, c(5) * pl2);
-    add_row(Row_SideSupport, c(3) * pl2);
-    add_row(Row_HorizontalSpan, (c(1) + c(2) / 6.0) * pl2);
-    if (top == TankTop::Free) add_row(Row_TopSpan, c(5) * pl2);
+    add_row(TankRow_FootSupport, c(6) * pl2);
+    add_row(TankRow_VerticalSpan, (c(2) + c(1) / 6.0) * pl2);
+    if (top == TankTop::Fixed) add_row(TankRow_TopSupport, c(5) * pl2);
+    add_row(TankRow_SideSupport, c(3) * pl2);
+    add_row(TankRow_HorizontalSpan, (c(1) + c(2) / 6.0) * pl2);
+    if (top == TankTop::Free) add_row(TankRow_TopSpan, c(5) * pl2);
   } else {
     out.model = TankModel::Strip;
     const int line = top == TankTop::SimplySupported ? 3 : top == TankTop::Fixed ? 4 : 5;
     r += ratio_line + text_of(kTankModelLines[static_cast<std::size_t>(line)]) + kCrLf;
-    const StripMoments m = strip_moments(Hb, H, top);
-    add_row(Row_FootSupport, m.foot);
-    if (top_slab) add_row(Row_VerticalMax, m.span);
-    if (top == TankTop::Fixed) add_row(Row_TopSupport, m.top);
-    add_row(Row_Corner, corner_coefficient(top, h1, h2) * kWaterUnitWeight * H * Hb * Hb);
+    const TankStripMoments m = tank_strip_moments(Hb, H, top);
+    add_row(TankRow_FootSupport, m.foot);
+    if (top_slab) add_row(TankRow_VerticalMax, m.span);
+    if (top == TankTop::Fixed) add_row(TankRow_TopSupport, m.top);
+    add_row(TankRow_Corner, tank_corner_coefficient(top, h1, h2) * kWaterUnitWeight * H * Hb * Hb);
   }
   r += text_of(kTankColumnHeading) + kCrLf;
   for (TankRow& row : out.rows) {

@@ -54,16 +54,16 @@ enum class TankModel { Split, Plate, Strip };
 
 // Row labels, as positions of kTankRowLabels.
 enum TankRowLabel : int {
-  Row_FootSupport = 0,   // foot, vertical moment
-  Row_VerticalSpan = 1,  // middle, vertical moment
-  Row_TopSupport = 2,    // fixed top, vertical moment
-  Row_TopSpan = 3,       // middle of a free top
-  Row_VerticalMax = 4,   // largest vertical span moment (strip)
-  Row_SideSupport = 5,   // vertical edges, horizontal moment
-  Row_HorizontalSpan = 6,
-  Row_UpperSupport = 7,  // part above 2 Lb, at the edges
-  Row_UpperSpan = 8,     // part above 2 Lb, mid-span
-  Row_Corner = 9,        // largest horizontal corner moment (strip)
+  TankRow_FootSupport = 0,   // foot, vertical moment
+  TankRow_VerticalSpan = 1,  // middle, vertical moment
+  TankRow_TopSupport = 2,    // fixed top, vertical moment
+  TankRow_TopSpan = 3,       // middle of a free top
+  TankRow_VerticalMax = 4,   // largest vertical span moment (strip)
+  TankRow_SideSupport = 5,   // vertical edges, horizontal moment
+  TankRow_HorizontalSpan = 6,
+  TankRow_UpperSupport = 7,  // part above 2 Lb, at the edges
+  TankRow_UpperSpan = 8,     // part above 2 Lb, mid-span
+  TankRow_Corner = 9,        // largest horizontal corner moment (strip)
 };
 
 struct TankRow {
@@ -91,16 +91,16 @@ TankSection tank_section(const TankInput& in);
 
 // Strip model, vertical strip of height Hb fixed at the foot, water depth H,
 // p = 10 H: moment at the foot, largest span moment and top moment (kN*m/m).
-struct StripMoments {
+struct TankStripMoments {
   double foot = 0;
   double span = 0;  // top slab only
   double top = 0;   // fixed top only
 };
 enum class TankTop { SimplySupported, Fixed, Free };
-StripMoments strip_moments(double Hb, double H, TankTop top);
+TankStripMoments tank_strip_moments(double Hb, double H, TankTop top);
 
 // Horizontal corner coefficient k of the strip model (moment k p Hb^2).
-double corner_coefficient(TankTop top, double h1, double h2);
+double tank_corner_coefficient(TankTop top, double h1, double h2);
 
 // One report row: label, then M "##0.0", As "##0", sigma_s "##0" each
 // right-aligned in 10 characters (at least one blank before), 8 blanks,

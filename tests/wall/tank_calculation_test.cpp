@@ -61,15 +61,15 @@ TEST(TankCalculation, ModelBoundaries) {
 TEST(TankCalculation, RowsPerModelAndTop) {
   using V = std::vector<TankRowLabel>;
   EXPECT_EQ(labels(calculate_tank(tank("3", "3", "3", "100", 1))),
-            (V{Row_FootSupport, Row_VerticalSpan, Row_TopSupport, Row_SideSupport, Row_HorizontalSpan}));
+            (V{TankRow_FootSupport, TankRow_VerticalSpan, TankRow_TopSupport, TankRow_SideSupport, TankRow_HorizontalSpan}));
   EXPECT_EQ(labels(calculate_tank(tank("3", "3", "3", "100", 0))),
-            (V{Row_FootSupport, Row_VerticalSpan, Row_SideSupport, Row_HorizontalSpan}));
+            (V{TankRow_FootSupport, TankRow_VerticalSpan, TankRow_SideSupport, TankRow_HorizontalSpan}));
   EXPECT_EQ(labels(calculate_tank(tank("3", "3", "3", "0", 1))),
-            (V{Row_FootSupport, Row_VerticalSpan, Row_SideSupport, Row_HorizontalSpan, Row_TopSpan}));
-  EXPECT_EQ(labels(calculate_tank(tank("7", "3", "3", "100", 0))), (V{Row_FootSupport, Row_VerticalMax, Row_Corner}));
+            (V{TankRow_FootSupport, TankRow_VerticalSpan, TankRow_SideSupport, TankRow_HorizontalSpan, TankRow_TopSpan}));
+  EXPECT_EQ(labels(calculate_tank(tank("7", "3", "3", "100", 0))), (V{TankRow_FootSupport, TankRow_VerticalMax, TankRow_Corner}));
   EXPECT_EQ(labels(calculate_tank(tank("7", "3", "3", "100", 1))),
-            (V{Row_FootSupport, Row_VerticalMax, Row_TopSupport, Row_Corner}));
-  EXPECT_EQ(labels(calculate_tank(tank("10", "3", "3", "0", 1))), (V{Row_FootSupport, Row_Corner}));
+            (V{TankRow_FootSupport, TankRow_VerticalMax, TankRow_TopSupport, TankRow_Corner}));
+  EXPECT_EQ(labels(calculate_tank(tank("10", "3", "3", "0", 1))), (V{TankRow_FootSupport, TankRow_Corner}));
 }
 
 // ---------------------------------------------------------------------------
@@ -124,7 +124,7 @@ TEST(TankCalculation, StripFormulasMatchUnitLoadIntegration) {
   for (TankTop top : {TankTop::SimplySupported, TankTop::Fixed, TankTop::Free}) {
     for (double H : {3.0, 2.0, 1.2}) {
       SCOPED_TRACE(testing::Message() << "top " << static_cast<int>(top) << ", H " << H);
-      const StripMoments f = strip_moments(3.0, H, top);
+      const TankStripMoments f = tank_strip_moments(3.0, H, top);
       const StripSolution e = solve_strip(3.0, H, top);
       EXPECT_NEAR(f.foot, e.foot, 1e-6 * e.foot);
       if (top != TankTop::Free) {
@@ -139,19 +139,19 @@ TEST(TankCalculation, StripFormulasMatchUnitLoadIntegration) {
 
 TEST(TankCalculation, StripWithFullWaterGivesTheTextbookFractions) {
   const double p = 30, Hb = 3, pH2 = p * Hb * Hb;
-  EXPECT_NEAR(strip_moments(Hb, Hb, TankTop::SimplySupported).foot, pH2 / 15, 1e-12);
-  EXPECT_NEAR(strip_moments(Hb, Hb, TankTop::Fixed).foot, pH2 / 20, 1e-12);
-  EXPECT_NEAR(strip_moments(Hb, Hb, TankTop::Fixed).top, pH2 / 30, 1e-12);
-  EXPECT_NEAR(strip_moments(Hb, Hb, TankTop::Free).foot, pH2 / 6, 1e-12);
+  EXPECT_NEAR(tank_strip_moments(Hb, Hb, TankTop::SimplySupported).foot, pH2 / 15, 1e-12);
+  EXPECT_NEAR(tank_strip_moments(Hb, Hb, TankTop::Fixed).foot, pH2 / 20, 1e-12);
+  EXPECT_NEAR(tank_strip_moments(Hb, Hb, TankTop::Fixed).top, pH2 / 30, 1e-12);
+  EXPECT_NEAR(tank_strip_moments(Hb, Hb, TankTop::Free).foot, pH2 / 6, 1e-12);
 }
 
 TEST(TankCalculation, CornerCoefficient) {
-  EXPECT_EQ(corner_coefficient(TankTop::SimplySupported, 200, 100), 0.035);
-  EXPECT_EQ(corner_coefficient(TankTop::Fixed, 200, 100), 0.029);
-  EXPECT_EQ(corner_coefficient(TankTop::Free, 200, 0), 0.054);      // no top slab: first test
-  EXPECT_NEAR(corner_coefficient(TankTop::Free, 300, 200), 0.054, 1e-15);  // h1 / h2 = 1.5
-  EXPECT_EQ(corner_coefficient(TankTop::Free, 200, 250), 0.104);    // h2 > h1
-  EXPECT_NEAR(corner_coefficient(TankTop::Free, 250, 200), 0.079, 1e-15);  // h1 / h2 = 1.25
+  EXPECT_EQ(tank_corner_coefficient(TankTop::SimplySupported, 200, 100), 0.035);
+  EXPECT_EQ(tank_corner_coefficient(TankTop::Fixed, 200, 100), 0.029);
+  EXPECT_EQ(tank_corner_coefficient(TankTop::Free, 200, 0), 0.054);      // no top slab: first test
+  EXPECT_NEAR(tank_corner_coefficient(TankTop::Free, 300, 200), 0.054, 1e-15);  // h1 / h2 = 1.5
+  EXPECT_EQ(tank_corner_coefficient(TankTop::Free, 200, 250), 0.104);    // h2 > h1
+  EXPECT_NEAR(tank_corner_coefficient(TankTop::Free, 250, 200), 0.079, 1e-15);  // h1 / h2 = 1.25
 }
 
 // ---------------------------------------------------------------------------
@@ -169,7 +169,7 @@ TEST(TankCalculation, SplitModelWithWaterAboveTwoLb) {
   ASSERT_EQ(o.rows.size(), 6u);
   const double expected[] = {1.512, 0.047 + 0.801 / 6, 1.659, 0.801 + 0.047 / 6, 10.0 / 24, 10.0 / 48};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(o.rows[i].M, expected[i], 1e-6) << i;
-  EXPECT_EQ(o.rows[4].label, Row_UpperSupport);
+  EXPECT_EQ(o.rows[4].label, TankRow_UpperSupport);
 }
 
 TEST(TankCalculation, SplitModelWithoutWaterAboveTwoLbIgnoresTheTop) {
@@ -213,9 +213,9 @@ TEST(TankReport, PlateModelByHand) {
   ASSERT_TRUE(o.calculated());
   const TankSection sec = tank_section(in);
   const std::string expected = head(in, "Lb/Hb=1.0" + s(kTankModelLines[1]) + "\r\n") + s(kTankColumnHeading) +
-                               "\r\n" + row(Row_FootSupport, 9.315, sec) +
-                               row(Row_VerticalSpan, 2.7675, sec) + row(Row_SideSupport, 7.641, sec) +
-                               row(Row_HorizontalSpan, 3.2175, sec);
+                               "\r\n" + row(TankRow_FootSupport, 9.315, sec) +
+                               row(TankRow_VerticalSpan, 2.7675, sec) + row(TankRow_SideSupport, 7.641, sec) +
+                               row(TankRow_HorizontalSpan, 3.2175, sec);
   EXPECT_EQ(o.report, expected);
   // The moments as printed.
   EXPECT_NE(o.report.find(s(kTankRowLabels[0]) + "       9.3"), std::string::npos);
@@ -227,10 +227,10 @@ TEST(TankReport, SplitModelByHand) {
   const TankSection sec = tank_section(in);
   const std::string expected =
       head(in, "Lb/Hb=0.3" + s(kTankModelLines[0]) + "\r\n" + s(kTankSplitSecondLine) + "\r\n") +
-      s(kTankColumnHeading) + "\r\n" + row(Row_FootSupport, 1.512, sec) +
-      row(Row_VerticalSpan, 0.047 + 0.801 / 6, sec) + row(Row_SideSupport, 1.659, sec) +
-      row(Row_HorizontalSpan, 0.801 + 0.047 / 6, sec) + row(Row_UpperSupport, 10.0 / 24, sec) +
-      row(Row_UpperSpan, 10.0 / 48, sec);
+      s(kTankColumnHeading) + "\r\n" + row(TankRow_FootSupport, 1.512, sec) +
+      row(TankRow_VerticalSpan, 0.047 + 0.801 / 6, sec) + row(TankRow_SideSupport, 1.659, sec) +
+      row(TankRow_HorizontalSpan, 0.801 + 0.047 / 6, sec) + row(TankRow_UpperSupport, 10.0 / 24, sec) +
+      row(TankRow_UpperSpan, 10.0 / 48, sec);
   EXPECT_EQ(calculate_tank(in).report, expected);
 }
 
@@ -241,9 +241,9 @@ TEST(TankReport, StripModelByHand) {
   const TankInput in = tank("7", "3", "3", "100", 1);
   const TankSection sec = tank_section(in);
   const std::string expected = head(in, "Lb/Hb=2.3" + s(kTankModelLines[4]) + "\r\n") + s(kTankColumnHeading) +
-                               "\r\n" + row(Row_FootSupport, 13.5, sec) +
-                               row(Row_VerticalMax, 27 * std::sqrt(0.3) - 9, sec) +
-                               row(Row_TopSupport, 9, sec) + row(Row_Corner, 7.83, sec);
+                               "\r\n" + row(TankRow_FootSupport, 13.5, sec) +
+                               row(TankRow_VerticalMax, 27 * std::sqrt(0.3) - 9, sec) +
+                               row(TankRow_TopSupport, 9, sec) + row(TankRow_Corner, 7.83, sec);
   EXPECT_EQ(calculate_tank(in).report, expected);
 }
 
@@ -254,11 +254,11 @@ TEST(TankReport, FreeTopPlateByHand) {
   in.shuichi_code = "";
   const TankSection sec = tank_section(in);
   const std::string expected = head(in, "Lb/Hb=1.0" + s(kTankModelLines[2]) + "\r\n") + s(kTankColumnHeading) +
-                               "\r\n" + row(Row_FootSupport, 9.423, sec) +
-                               row(Row_VerticalSpan, (0.0070 + 0.0118 / 6) * 270, sec) +
-                               row(Row_SideSupport, 8.019, sec) +
-                               row(Row_HorizontalSpan, (0.0118 + 0.0070 / 6) * 270, sec) +
-                               row(Row_TopSpan, 2.484, sec);
+                               "\r\n" + row(TankRow_FootSupport, 9.423, sec) +
+                               row(TankRow_VerticalSpan, (0.0070 + 0.0118 / 6) * 270, sec) +
+                               row(TankRow_SideSupport, 8.019, sec) +
+                               row(TankRow_HorizontalSpan, (0.0118 + 0.0070 / 6) * 270, sec) +
+                               row(TankRow_TopSpan, 2.484, sec);
   const std::string report = calculate_tank(in).report;
   EXPECT_EQ(report, expected);
   EXPECT_NE(report.find(s(kTankHeadingFirst[0]) + " ,fc="), std::string::npos);  // empty code
