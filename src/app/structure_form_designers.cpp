@@ -6,6 +6,7 @@
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
 #include "wall/Wall_form_factory.h"
+#include "wall/shuichi_form.h"
 #include "stair/louti_form.h"
 #include "stair/luoxuan_form.h"
 #include "prestress/prestress_form.h"
@@ -19,6 +20,7 @@ DesignerTable program_designers() {
   // built.  A designer whose window values outlive the window keeps them
   // here, in the table, for the whole run.
   auto prestress_values = std::make_shared<ui::OwnResults>();
+  auto tank_values = std::make_shared<ui::OwnResults>();
   return DesignerTable{{
       {"slab_form",                     // 0 常用板设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
@@ -45,7 +47,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return wall::create_Wall_form(app);
        }},
-      {"shuichi_form", nullptr},        // 7 水池侧壁设计
+      {"shuichi_form",                  // 7 水池侧壁设计
+       [tank_values](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<wall::shuichi_form>(app, tank_values.get());
+       }},
       {"Shear_form",                    // 8 剪力墙截面设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<wall::Shear_form>(app);

@@ -45,6 +45,8 @@ struct BoxRule {
   // The tabbed page that holds the box, brought to the front before its
   // message (windows with tabbed pages; counted from 0).
   int page = 0;
+  // Title of the message shown on leaving, where it differs from `title`.
+  std::string_view leave_title = {};
 };
 
 using RuleTable = std::span<const BoxRule>;

@@ -33,6 +33,7 @@ RangeRule range_rule(const design::BoxRule& row) {
   rule.hi = row.hi;
   rule.message = qs(row.message);
   rule.leave_message = qs(row.leave_message);
+  rule.leave_title = qs(row.leave_title);
   rule.title = qs(row.title);
   rule.icon = row.style;
   rule.check_on_enter = row.behaviour.check_on_enter;
@@ -73,6 +74,7 @@ DesignerShell::DesignerShell(AppContext& app, QDialog& window, DesignerProfile p
       [this] { saver_->save(*results_.state, file_report()); },
       [this, forget] {
         if (forget) saver_->forget_file();
+        if (on_leave) on_leave();
       });
 
   command_cal_ = make_button("command_cal", "计算[&C]");
@@ -190,8 +192,9 @@ QMenuBar* DesignerShell::menu_bar() {
 }
 
 void DesignerShell::end_program() {
-  if (!cycle_->confirm_return()) return;
+  if (!(profile_.end_yes_unsaved_stays ? cycle_->confirm_end() : cycle_->confirm_return())) return;
   saver_->forget_file();
+  if (on_leave) on_leave();
   app_.end_program();
 }
 

@@ -71,6 +71,9 @@ struct DesignerProfile {
   // With unsaved_yes_asks_again: a Yes to the close-box question whose save
   // did not complete keeps the window open (the question is not repeated).
   bool close_yes_unsaved_stays = false;
+  // File > 结束: a Yes whose save did not complete keeps the window open and
+  // the program running (the question is not repeated).
+  bool end_yes_unsaved_stays = false;
   // A refused calculation's report (a designer whose refusal lists its
   // data-check messages as the report, or none) replaces the last report,
   // so Display shows what the refusal said.  Otherwise the report of the
@@ -151,6 +154,9 @@ class DesignerShell : public QObject {
   // The Save command (button or menu), before the save and only when the
   // result is not saved yet (e.g. an empty mark replaced).
   std::function<void()> before_save;
+  // Whenever the window is left (every closing, and File > 结束 before the
+  // program ends): values the window shares with other designers.
+  std::function<void()> on_leave;
   // After Display has shown the report and the viewer has closed (e.g. the
   // window's diagrams shown next).
   std::function<void()> after_display;

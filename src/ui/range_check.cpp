@@ -59,10 +59,11 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
   return out;
 }
 
-void ValidatedFields::show_failure(RangeCheck& check, const QString& text) {
+void ValidatedFields::show_failure(RangeCheck& check, const QString& text, CheckTrigger trigger) {
   if (check.before_message) check.before_message();
   const RangeRule& rule = check.rule();
-  app_.prompts().message(text, rule.icon + msg::OkOnly, rule.title);
+  const bool leave_title = trigger == CheckTrigger::Leave && !rule.leave_title.isEmpty();
+  app_.prompts().message(text, rule.icon + msg::OkOnly, leave_title ? rule.leave_title : rule.title);
 }
 
 bool ValidatedFields::check_on_enter(RangeCheck& check) {
@@ -76,7 +77,7 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   } else {
     const bool put_back = check.rule().put_back_on_enter;
     if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
-    show_failure(check, *refused);
+    show_failure(check, *refused, CheckTrigger::Enter);
     if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
@@ -104,7 +105,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
     const bool put_back = check.rule().put_back_on_leave;
     if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
-    show_failure(check, *refused);
+    show_failure(check, *refused, CheckTrigger::Leave);
     if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);

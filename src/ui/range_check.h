@@ -43,6 +43,7 @@ struct RangeRule {
   bool update_on_leave = true;     // a passed leave check updates the accepted text
   bool focus_back = true;          // a failed leave check returns the focus to the box
   QString leave_message = {};      // shown on leaving, where it differs (empty: `message`)
+  QString leave_title = {};        // title of the leaving message, where it differs (empty: `title`)
   QString enter_message{};         // shown by a failed Enter check when not empty
   bool put_back_before_message = false;  // the put-back comes before the message box
 };
@@ -119,7 +120,7 @@ class ValidatedFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void show_failure(RangeCheck& check, const QString& text);
+  void show_failure(RangeCheck& check, const QString& text, CheckTrigger trigger);
   bool in_window(QObject* object) const;
 
   AppContext& app_;

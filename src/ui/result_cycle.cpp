@@ -30,7 +30,7 @@ void ResultCycle::save_clicked() {
   save_routine_();
 }
 
-bool ResultCycle::ask_to_leave(const PromptText& prompt) {
+bool ResultCycle::ask_to_leave(const PromptText& prompt, bool unsaved_yes_stays) {
   const PromptText* question = &prompt;
   // Each round waits for the user's answer: the user ends it by saving,
   // dropping the results (No) or staying (Cancel).
@@ -43,7 +43,7 @@ bool ResultCycle::ask_to_leave(const PromptText& prompt) {
         if (state_ == 2) return true;
         // A save that did not complete keeps the window open with its
         // results, or asks the close-box question.
-        if (!settings_.unsaved_yes_asks_again) return false;
+        if (unsaved_yes_stays || !settings_.unsaved_yes_asks_again) return false;
         if (question == &settings_.close_prompt && settings_.close_yes_unsaved_stays) return false;
         question = &settings_.close_prompt;
         break;
@@ -61,6 +61,12 @@ bool ResultCycle::confirm_return() { return confirm_return(settings_.return_prom
 bool ResultCycle::confirm_return(const PromptText& prompt) {
   if (state_ == 1 && !ask_to_leave(prompt)) return false;
   // The question has been answered: the closing that follows asks nothing more.
+  leaving_confirmed_ = true;
+  return true;
+}
+
+bool ResultCycle::confirm_end() {
+  if (state_ == 1 && !ask_to_leave(settings_.return_prompt, true)) return false;
   leaving_confirmed_ = true;
   return true;
 }

@@ -61,6 +61,9 @@ class ResultCycle {
   // The same with the window's own question (a menu item worded or titled
   // unlike the button).
   bool confirm_return(const PromptText& prompt);
+  // File > 结束 with the Return question, where a Yes whose save did not
+  // complete keeps the window open (the question is not repeated).
+  bool confirm_end();
   // Every closing of the window: true when the close goes ahead.  The
   // closing steps (viewer unloaded, result file of the visit forgotten,
   // state 0) run before it returns true.
@@ -68,7 +71,7 @@ class ResultCycle {
 
  private:
   // Asks `prompt` for state 1; true when the window may close.
-  bool ask_to_leave(const PromptText& prompt);
+  bool ask_to_leave(const PromptText& prompt, bool unsaved_yes_stays = false);
   void closing_steps();
 
   AppContext& app_;

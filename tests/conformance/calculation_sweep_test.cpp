@@ -34,6 +34,9 @@
 #include "wall/shear_wall_box_rules.h"
 #include "wall/shear_wall_calculation.h"
 #include "wall/shear_wall_input.h"
+#include "wall/tank_box_rules.h"
+#include "wall/tank_calculation.h"
+#include "wall/wall_box_rules.h"
 #include "support/calculation_sweep.h"
 
 namespace kov::test {
@@ -483,6 +486,61 @@ SweepDesigner shear_wall_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Water-tank side wall ---------------------------------------------------
+
+SweepDesigner tank_designer() {
+  using wall::TankInput;
+  using wall::tank_rule;
+  auto text = [](std::string TankInput::*m) {
+    return [m](TankInput& in, const std::string& t) { in.*m = t; };
+  };
+  auto passes = [](const char* box, const std::string& t) { return design::box_text_passes(tank_rule(box), t); };
+  auto number = [](const std::string& t) { return leading_number(t); };
+
+  SweepDescriptor<TankInput> d;
+  d.name = "water_tank";
+  d.valid_input = [] { return TankInput{}; };
+  d.list_refusal = design::Message{wall::kDataErrorMessage, std::string(wall::kTankTitle), design::kPlainMessage};
+  d.calculate = [](const TankInput& in) -> design::Outcome { return wall::calculate_tank(in); };
+  // The report prints the width, height, depth and thickness as typed.
+  d.echoes_typed_texts = true;
+  d.fields = {
+      text_box<TankInput>(tank_rule("shuichi_T"), text(&TankInput::shuichi_T)),
+      text_box<TankInput>(tank_rule("shuichi_LB"), text(&TankInput::shuichi_LB)),
+      // As in the window, an accepted height below an accepted depth lowers
+      // the depth, and an accepted depth above an accepted height raises the
+      // height.
+      text_box<TankInput>(tank_rule("shuichi_Hb"),
+                          [=](TankInput& in, const std::string& t) {
+                            in.shuichi_Hb = t;
+                            if (passes("shuichi_Hb", t) && passes("shuichi_H", in.shuichi_H) &&
+                                number(t) < number(in.shuichi_H)) {
+                              in.shuichi_H = t;
+                            }
+                          }),
+      text_box<TankInput>(tank_rule("shuichi_H"),
+                          [=](TankInput& in, const std::string& t) {
+                            in.shuichi_H = t;
+                            if (passes("shuichi_H", t) && passes("shuichi_Hb", in.shuichi_Hb) &&
+                                number(in.shuichi_Hb) < number(t)) {
+                              in.shuichi_Hb = t;
+                            }
+                          }),
+      text_box<TankInput>(tank_rule("shuichi_h1"), text(&TankInput::shuichi_h1)),
+      // As in the window, an accepted top slab under 80 mm becomes "0".
+      text_box<TankInput>(tank_rule("shuichi_h2"),
+                          [=](TankInput& in, const std::string& t) {
+                            in.shuichi_h2 = passes("shuichi_h2", t) && number(t) < 80 ? "0" : t;
+                          }),
+      text_box<TankInput>(tank_rule("shuichi_c"), text(&TankInput::shuichi_c)),
+      list_position<TankInput>("fy", 3, [](TankInput& in, int p) { in.shuichi_fy = p; }),
+      list_position<TankInput>("fc", 10, [](TankInput& in, int p) { in.shuichi_fc = p; }),
+      list_position<TankInput>("Wmax", 4, [](TankInput& in, int p) { in.shuichi_Wmax = p; }),
+      list_position<TankInput>("list_top", 2, [](TankInput& in, int p) { in.list_top = p; }),
+  };
+  return sweep_designer(std::move(d));
+}
+
 // ---- Slab-type stair -------------------------------------------------------
 
 SweepDesigner slab_stair_designer() {
@@ -558,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
                                          prestress_designer(), spiral_designer(),
                                          uplift_pile_designer(), shear_wall_designer(), slab_stair_designer(),
-                                         footing_designer()),
+                                         footing_designer(), tank_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {

@@ -704,5 +704,79 @@ TEST_F(Shell, AfterDisplayHookAndALeaveQuestionOfTheWindowsOwn) {
   EXPECT_FALSE(w.window.isVisible());
 }
 
+TEST_F(Shell, LeavingTitleWhereItDiffersFromTheEnterTitle) {
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  design::BoxRule row = kLoad;
+  row.leave_message = "荷载限制在0～100！";
+  row.leave_title = "荷载值输入";
+  w.shell->add_box(w.load, row);
+  w.show();
+  w.tabs->setCurrentIndex(1);
+  w.load->setFocus(Qt::MouseFocusReason);
+  w.load->setText(QStringLiteral("150"));
+  t.prompts.answer_message(Answer::Ok).answer_message(Answer::Ok);
+  QTest::keyClick(w.load, Qt::Key_Return);
+  w.load->setText(QStringLiteral("150"));
+  w.shell->command_save()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0].title, QStringLiteral("荷载输入"));
+  EXPECT_EQ(messages()[1].text, QStringLiteral("荷载限制在0～100！"));
+  EXPECT_EQ(messages()[1].title, QStringLiteral("荷载值输入"));
+}
+
+// File > 结束 asks the Return question; where the designer says so, a Yes
+// whose save did not complete keeps the window open and the program running
+// instead of asking the close-box question.  The leave hook runs whenever the
+// window is left (a closing, or End going ahead), never when it stays.
+TEST_F(Shell, EndWithAnUnsavedYesAndTheLeaveHook) {
+  struct Case {
+    const char* name;
+    bool end_stays;
+    std::vector<Answer> answers;  // Yes: the save dialog is cancelled
+    std::vector<QString> questions;
+    bool ends;
+  };
+  const QString ret = QStringLiteral("是否存盘？");
+  const QString close = QStringLiteral("是否存储？");
+  const Case cases[] = {
+      {"asks the close question again", false, {Answer::Yes, Answer::No}, {ret, close}, true},
+      {"stays at once", true, {Answer::Yes}, {ret}, false},
+      {"No ends", true, {Answer::No}, {ret}, true},
+      {"Cancel stays", true, {Answer::Cancel}, {ret}, false},
+  };
+  for (const Case& c : cases) {
+    ui::OwnResults results;
+    ui::DesignerProfile p = test_profile();
+    p.unsaved_yes_asks_again = true;
+    p.end_yes_unsaved_stays = c.end_stays;
+    TabbedWindow w(t.app, p, results.binding());
+    int ended = 0, left = 0;
+    t.app.set_end_program([&] { ++ended; });
+    w.shell->on_leave = [&] { ++left; };
+    w.show();
+    w.next.accept("报告");
+    w.shell->calculate();
+    t.prompts.clear_records();
+    for (Answer a : c.answers) {
+      t.prompts.answer_message(a);
+      if (a == Answer::Yes) t.prompts.cancel_file();
+    }
+    w.shell->end_program();
+    std::vector<QString> asked;
+    for (const auto& m : messages()) asked.push_back(m.text);
+    EXPECT_EQ(asked, c.questions) << c.name;
+    EXPECT_EQ(ended, c.ends ? 1 : 0) << c.name;
+    EXPECT_EQ(left, c.ends ? 1 : 0) << c.name;
+    EXPECT_EQ(w.shell->state(), c.ends ? 0 : 1) << c.name;
+  }
+  // A closing runs the hook once.
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  int left = 0;
+  w.shell->on_leave = [&] { ++left; };
+  w.show();
+  w.window.close();
+  EXPECT_EQ(left, 1);
+}
+
 }  // namespace
 }  // namespace kov
