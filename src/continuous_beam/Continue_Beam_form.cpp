@@ -21,6 +21,7 @@
 #include "continuous_beam/beam_span_dialogs_form.h"
 #include "continuous_beam/beam_view_steps.h"
 #include "continuous_beam/beam_window_drawing.h"
+#include "continuous_beam/continue_beam_form_print.h"
 #include "continuous_beam/global_beam_information_form.h"
 #include "continuous_beam/load_form.h"
 #include "platform/number_format.h"
@@ -137,14 +138,17 @@ Continue_Beam_form::Continue_Beam_form(ui::AppContext& app, QWidget* parent)
     : QDialog(parent), app_(app), results_(std::make_unique<BeamResults>()), editor_(model_, app.shared(), *this) {
   setObjectName(QStringLiteral("Continue_Beam_form"));
   build();
-  print_host_ = std::make_unique<print::PrintDialogHost>(app_);
+  BeamPrintWindow window;
+  window.outer_size_twips = [this] {
+    const QRect f = frameGeometry();
+    return print::WindowSize{ui::px_to_twips(f.width()), ui::px_to_twips(f.height())};
+  };
+  window.window_pick = [this] { cursor(EditorCursor::Pick); };
+  print_owner_ = std::make_unique<BeamPrintOwner>(app_, model_, *results_, std::move(window));
   Form_Load();
 }
 
-Continue_Beam_form::~Continue_Beam_form() {
-  print_host_.reset();
-  unload_dialogs();
-}
+Continue_Beam_form::~Continue_Beam_form() { unload_dialogs(); }
 
 // --- Building ----------------------------------------------------------------
 
@@ -352,7 +356,7 @@ void Continue_Beam_form::Draw_Figle() {
   const QRectF area(0, 0, canvas_->width() + ui::twips_to_px(kPanelTwips), canvas_->height());
   ui::QtDrawingSurface surface(painter, area, canvas_->background());
   surface.set_scale(scale_.left, scale_.top, scale_.width, scale_.height);
-  continuous_beam::Draw_Figle(model_, surface);
+  continuous_beam::Draw_Figle(model_, results_.get(), surface);
   surface.flush();
   painter.end();
   canvas_->picture_changed();
@@ -368,7 +372,7 @@ void Continue_Beam_form::draw_all() {
   QPainter painter(&picture);
   const QRectF area(0, 0, canvas_->width() + ui::twips_to_px(kPanelTwips), canvas_->height());
   ui::QtDrawingSurface surface(painter, area, canvas_->background());
-  continuous_beam::draw_all(model_, surface, W, H);
+  continuous_beam::draw_all(model_, results_.get(), surface, W, H);
   surface.flush();
   painter.end();
   canvas_->picture_changed();
@@ -395,9 +399,10 @@ bool Continue_Beam_form::span_load_list(int span) {
 }
 
 void Continue_Beam_form::print_dialog_for_window() {
-  print_host_->Get_Print_Scale();
+  if (!print_owner_) return;
   mnu_file_->menuAction()->setEnabled(false);
-  print_host_->show();
+  // The corners are ordered and at least 10 apart already.
+  print_owner_->window_picked(model_.View_Left, model_.View_Bottom, model_.View_Right, model_.View_Top);
   mnu_file_->menuAction()->setEnabled(true);
 }
 
@@ -641,12 +646,10 @@ void Continue_Beam_form::Label4_Click(int index) {
 }
 
 void Continue_Beam_form::print_hand_off() {
-  auto& shared = app_.shared();
-  shared.Mouse_Mode = "Print";
-  print::hand_off_whole_view(shared.print, print::kOwnerBeam, canvas_print_window(scale_, area_width_twips()));
+  if (!print_owner_) return;
   mnu_file_->menuAction()->setEnabled(false);
-  print_host_->show();
-  shared.Mouse_Step = 1;
+  print_owner_->open(canvas_print_window(scale_, area_width_twips()));
+  app_.shared().Mouse_Step = 1;
   mnu_file_->menuAction()->setEnabled(true);
 }
 
@@ -760,6 +763,7 @@ bool Continue_Beam_form::may_leave() {
 }
 
 void Continue_Beam_form::unload_dialogs() {
+  print_owner_.reset();  // the window's size and pick are withdrawn
   global_form_.reset();
   load_form_.reset();
   font_hw_.reset();

@@ -30,10 +30,6 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-namespace kov::print {
-class PrintDialogHost;
-}
-
 namespace kov::ui {
 class AppContext;
 class DrawingCanvas;
@@ -41,6 +37,7 @@ class DrawingCanvas;
 
 namespace kov::continuous_beam {
 
+class BeamPrintOwner;
 class Beam_BH;
 class Beam_Lxy;
 class Font_HW;
@@ -106,7 +103,8 @@ class Continue_Beam_form : public QDialog, private BeamEditorHost {
   QAction* mnu_open_shuju() const { return mnu_open_shuju_; }
   QAction* mnu_exit() const { return mnu_exit_; }
   QAction* mnu_help() const { return mnu_help_; }
-  print::PrintDialogHost& print_host() { return *print_host_; }
+  // The print owner "Beam" while the window is open, else nullptr.
+  BeamPrintOwner* print_owner() const { return print_owner_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -157,7 +155,7 @@ class Continue_Beam_form : public QDialog, private BeamEditorHost {
   std::unique_ptr<Beam_Lxy> beam_lxy_;
   std::unique_ptr<Font_HW> font_hw_;
   std::unique_ptr<Load_form> load_form_;
-  std::unique_ptr<print::PrintDialogHost> print_host_;
+  std::unique_ptr<BeamPrintOwner> print_owner_;
 
   QMenuBar* menu_bar_ = nullptr;
   QMenu* mnu_file_ = nullptr;
