@@ -58,6 +58,7 @@ void paint_label(QLabel* label, const QColor& background, const QColor& text_col
   QPalette p = label->palette();
   p.setColor(QPalette::Window, background);
   p.setColor(QPalette::WindowText, text_colour);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   label->setPalette(p);
 }
 
@@ -201,7 +202,7 @@ void Continue_Beam_form::build() {
   canvas_->on_move = [this](Qt::MouseButtons, QPointF px) {
     for (auto& items : items_) {
       for (QLabel* l : items) {
-        if (l && l->palette().color(QPalette::Window) == kHoverRed) paint_label(l, kPanelBlue, l->palette().color(QPalette::WindowText));
+        if (l && l->palette().color(QPalette::Window) == kHoverRed) paint_label(l, kPanelBlue, l->palette().color(QPalette::Active, QPalette::WindowText));
       }
     }
     if (!has_scale_) return;
@@ -658,7 +659,9 @@ void Continue_Beam_form::Label_MouseMove(int panel, int index) {
     if (!l) continue;
     const bool under = array_index(l) == index;
     const QColor want = under ? kHoverRed : kPanelBlue;
-    if (l->palette().color(QPalette::Window) != want) paint_label(l, want, l->palette().color(QPalette::WindowText));
+    if (l->palette().color(QPalette::Window) != want) {
+      paint_label(l, want, l->palette().color(QPalette::Active, QPalette::WindowText));
+    }
   }
 }
 

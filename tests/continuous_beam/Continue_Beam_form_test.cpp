@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -476,6 +477,128 @@ TEST_F(BeamEditorWindow, PrintHandOffAndAPickedWindow) {
   QTest::keyClick(form.get(), Qt::Key_Escape);
   EXPECT_EQ(shared().Mouse_Mode, "");
   EXPECT_FALSE(form->canvas()->rubber_band().isValid());
+  form->Label4_Click(10);
+}
+
+}  // namespace
+}  // namespace kov::continuous_beam
+
+namespace kov::continuous_beam {
+namespace {
+
+int pixels_of(const QImage& image, QColor colour, QRect area = {}) {
+  if (area.isNull()) area = image.rect();
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+QString shot(QWidget& w, const char* name) {
+  const QString path = QDir::temp().filePath(QStringLiteral("kov_cbeam_%1.png").arg(QString::fromUtf8(name)));
+  w.grab().save(path);
+  return path;
+}
+
+// What a user sees, written as PNG files to the temporary directory
+// (kov_cbeam_<state>.png) for a look, with the colours checked.
+TEST_F(BeamEditorWindow, Screenshots) {
+  form->model().joint(2).Support_Width = 600;
+  form->draw_all();
+  form->Label_MouseMove(0, 5);
+  const QImage main = form->grab().toImage();
+  shot(*form, "main");
+  const QRect canvas = form->canvas()->geometry();
+  EXPECT_GT(pixels_of(main, Qt::black, canvas), canvas.width() * canvas.height() / 2);
+  EXPECT_GT(pixels_of(main, QColor(0, 0, 255), form->panel(0)->geometry()), 1000);
+  EXPECT_GT(pixels_of(main, QColor(255, 0, 0), form->item(0, 5)->geometry().translated(form->panel(0)->pos())), 500);
+  int green = 0;
+  const QRect end = form->item(0, 10)->geometry().translated(form->panel(0)->pos());
+  for (int y = end.top(); y <= end.bottom(); ++y) {
+    for (int x = end.left(); x <= end.right(); ++x) {
+      const QColor c = main.pixelColor(x, y);
+      green += c.green() > 150 && c.red() < 80 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(green, 10);
+
+  // A band dragged to the right is solid, to the left dotted.
+  form->Label1_Click(8);
+  const float x0 = form->scale().left + 8000, y0 = form->scale().top - 3000;
+  click_at(x0, y0);
+  move_to(x0 + 5000, y0 - 2000);
+  shot(*form, "band_solid");
+  EXPECT_FALSE(form->canvas()->rubber_band_dotted());
+  move_to(x0 - 5000, y0 - 2000);
+  shot(*form, "band_dotted");
+  EXPECT_TRUE(form->canvas()->rubber_band_dotted());
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+
+  // The load menu without civil defence; loads drawn.
+  form->model().global.Check2 = true;
+  form->Label1_Click(4);
+  form->model().Cur_Load = {2, 0, 0, 20, 0, 0};
+  form->editor().arm("Load_Dead");
+  const DrawingPoint a = joint_position(form->model(), 1), b = joint_position(form->model(), 2);
+  click_at(static_cast<float>((a.x + b.x) / 2), static_cast<float>((a.y + b.y) / 2));
+  EXPECT_EQ(form->model().Dead_Load[0].n, 1);
+  form->layout()->activate();
+  shot(*form, "load_menu");
+  for (int i : {2, 8, 11}) {
+    EXPECT_FALSE(form->item(1, i)->isEnabled());
+    EXPECT_EQ(form->item(1, i)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(128, 128, 128));
+  }
+  form->Label2_Click(5);
+
+  // The result diagrams after a calculation.
+  form->Label1_Click(5);
+  form->Label1_Click(6);
+  form->layout()->activate();
+  const QImage results = form->grab().toImage();
+  shot(*form, "results");
+  EXPECT_GT(pixels_of(results, QColor(255, 255, 255), canvas), 200);
+  form->Label4_Click(10);
+}
+
+// Printing a picked window to PDF: the detailed preview of a window over
+// the beam shows the beam's lines, a window of the same size over empty
+// space an empty page; both print.
+TEST_F(BeamEditorWindow, PrintsThePickedPartToPdf) {
+  form->Label1_Click(5);
+  form->Label1_Click(6);
+  form->Label4_Click(0);  // the structure diagram, joint 1 at the origin
+  auto print_window = [&](float x1, float y1, float x2, float y2) {
+    t.prompts.on_modal([](QDialog& d) {
+      static_cast<print::print_form&>(d).Option2()->click();
+      static_cast<print::print_form&>(d).Command4()->click();
+    });
+    form->Label4_Click(8);
+    form->editor().Form_MouseDown(MouseButton::Left, x1, y1);
+    int dark = 0;
+    t.prompts.on_modal([&](QDialog& d) {
+      auto& f = static_cast<print::print_form&>(d);
+      f.Option4()->click();
+      f.Command3()->click();
+      const QImage image = f.Print_Pic()->image();
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+      }
+      f.Command1()->click();
+    });
+    form->editor().Form_MouseDown(MouseButton::Left, x2, y2);
+    EXPECT_EQ(shared().Mouse_Mode, "");
+    EXPECT_GT(std::filesystem::file_size(t.printers.pdf_path()), 0u);
+    std::filesystem::remove(t.printers.pdf_path());
+    return dark;
+  };
+  const int beam = print_window(-1000, -3000, 17000, 3000);
+  EXPECT_FLOAT_EQ(shared().print.Print_Left, -1000);
+  EXPECT_FLOAT_EQ(shared().print.Print_Width, 18000);
+  const int empty = print_window(-1000, 60000, 17000, 66000);
+  EXPECT_FLOAT_EQ(shared().print.Print_Top, 66000);
+  EXPECT_GT(beam, 200);
+  EXPECT_LT(empty, beam / 4);
   form->Label4_Click(10);
 }
 
