@@ -409,6 +409,38 @@ TEST_F(BeamEditorWindow, KeysZoomFitAndArm) {
   EXPECT_TRUE(form->isVisible());
 }
 
+// 修改字高 keeps the zoom from the main menu and refits from the load menu;
+// the graphics menu's zoom-out stops at a canvas of 5,000,000 units.
+TEST_F(BeamEditorWindow, TextSizeAndMenuZooms) {
+  const WorldScale fitted = form->scale();
+  form->Label1_Click(11);
+  const WorldScale zoomed = form->scale();
+  EXPECT_FLOAT_EQ(zoomed.width, fitted.width / 2);
+  t.prompts.on_modal([](QDialog& d) {
+    auto& f = static_cast<Font_HW&>(d);
+    f.box("Font_H")->setText(QStringLiteral("500"));
+    f.Cmd_Return()->click();
+  });
+  form->Label1_Click(9);
+  EXPECT_FLOAT_EQ(form->model().Text_Height, 500);
+  EXPECT_FLOAT_EQ(form->scale().width, zoomed.width);
+  form->Label1_Click(4);
+  const float load_fit = form->scale().width;
+  form->Label2_Click(13);
+  EXPECT_FLOAT_EQ(form->scale().width, load_fit / 2);
+  form->Label2_Click(12);  // closed at once: the dialog's values again, then a fit
+  EXPECT_FLOAT_EQ(form->scale().width, load_fit);
+  form->Label2_Click(5);
+  form->Label1_Click(5);
+  form->Label1_Click(6);
+  for (int k = 0; k < 40; ++k) form->Label4_Click(6);
+  const float W = form->area_width_twips();
+  const float Wd = form->scale().width * (W - 1500) / W;
+  EXPECT_GE(Wd, 5e6f);
+  EXPECT_LT(Wd, 1e7f);
+  form->Label4_Click(10);
+}
+
 // The whole print road: the File menu is disabled while the dialog is open;
 // "点选打印范围[&W]" hides it, graphics-menu clicks do nothing, two clicks
 // on the canvas reopen it with the picked window; Esc ends a pick.
