@@ -183,9 +183,8 @@ void BeamEditor::window_zoom() {
     m_.View_Top = z->view.Top;
     m_.View_Bottom = z->view.Bottom;
     host_.set_scale(z->scale);
-    host_.Draw_Figle();
   }
-  window_tail();
+  window_tail();  // draws the new view once (a second drawing of it would show nothing new)
 }
 
 // Step 11: the second corner of a print window.

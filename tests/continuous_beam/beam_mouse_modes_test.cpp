@@ -270,7 +270,7 @@ std::vector<Row> rows() {
       {"Print: the right button abandons an open print window", "Print", 1, {{L, {0, 0}}, {R, {50, 50}}}, "Print",
        1, 1, 0, [](const ContinuousBeamModel&, const FakeHost& h) { EXPECT_EQ(h.print_dialogs, 0); }},
       {"window zoom: the mode is spent and the next click does nothing", "Draw_Windows", 1,
-       {{L, {1000, -2000}}, {L, {2000, 4000}}, {L, {1500, 0}}}, "", 1, 2, 0,
+       {{L, {1000, -2000}}, {L, {2000, 4000}}, {L, {1500, 0}}}, "", 1, 1, 0,
        [](const ContinuousBeamModel&, const FakeHost& h) { EXPECT_EQ(h.scales.size(), 1u); }},
   };
 }
