@@ -70,11 +70,11 @@ def main():
     notes, src = sys.argv[1], sys.argv[2]
     with open(notes, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    main_menu = section(lines, "Part 6.102:")
-    load_menus = section(lines, "Part 6.103:")
-    toolbar = section(lines, "Part 6.105:")
-    leave = section(lines, "Part 6.106:")
-    data_file = section(lines, "Part 6.120:")
+    main_menu = section(lines, ": Editor main menu")
+    load_menus = section(lines, ": Load and graphics menus")
+    toolbar = section(lines, ": Toolbar, keys and menu bar")
+    leave = section(lines, ": Leaving the designer")
+    data_file = section(lines, ": Continuous-beam data file")
     main_text = "\n".join(main_menu)
     load_text = "\n".join(load_menus)
     toolbar_text = "\n".join(toolbar)
