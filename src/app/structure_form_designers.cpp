@@ -2,6 +2,7 @@
 
 #include "beam/beam_form.h"
 #include "column/colum_form.h"
+#include "continuous_beam/Continue_Beam_form_factory.h"
 #include "foundation/chengtai_form.h"
 #include "foundation/zhuang_form.h"
 #include "wall/Shear_form.h"
@@ -42,7 +43,10 @@ DesignerTable program_designers() {
        [prestress_values](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<prestress::YuYingLi_Beam_form>(app, prestress_values.get());
        }},
-      {"Continue_Beam_form", nullptr},  // 5 连续梁设计
+      {"Continue_Beam_form",            // 5 连续梁设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return continuous_beam::create_Continue_Beam_form(app);
+       }},
       {"Wall_form",                     // 6 地下室外墙设计
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return wall::create_Wall_form(app);

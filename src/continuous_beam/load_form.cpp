@@ -317,7 +317,7 @@ void Load_form::open_palette() {
   app_.prompts().show_modal(*this);
 }
 
-void Load_form::edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model, int span, QWidget* parent) {
+bool Load_form::edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model, int span, QWidget* parent) {
   Load_form form(app, model, LoadEditorKind::SpanList, parent);
   const std::string& mode = app.shared().Mouse_Mode;
   form.span_ = span;
@@ -325,6 +325,7 @@ void Load_form::edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model,
   form.editor_.open_span(model, mode, span);
   form.refresh();
   app.prompts().show_modal(form);
+  return form.returned_;
 }
 
 void Load_form::closeEvent(QCloseEvent* event) {

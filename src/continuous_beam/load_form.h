@@ -46,8 +46,9 @@ class Load_form : public QDialog {
   void open_palette();
 
   // The span load list of span `span` in the family of the current
-  // Mouse_Mode: made, shown modal, and gone when it returns.
-  static void edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model, int span,
+  // Mouse_Mode: made, shown modal, and gone when it returns.  True when it
+  // was left by Return (the span's loads were written back).
+  static bool edit_span_loads(ui::AppContext& app, ContinuousBeamModel& model, int span,
                               QWidget* parent = nullptr);
 
   const LoadEditor& editor() const { return editor_; }

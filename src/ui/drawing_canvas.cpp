@@ -25,6 +25,11 @@ void DrawingCanvas::set_rubber_band(const QRect& px) {
   update();
 }
 
+void DrawingCanvas::set_rubber_band_dotted(bool dotted) {
+  band_dotted_ = dotted;
+  update();
+}
+
 void DrawingCanvas::set_pointer(PointerShape shape) {
   pointer_ = shape;
   switch (shape) {
@@ -41,7 +46,7 @@ void DrawingCanvas::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, picture_);
   if (band_.width() > 0 && band_.height() > 0) {
     QPen pen(QColor(255, 255, 255));
-    pen.setStyle(Qt::DashLine);
+    pen.setStyle(band_dotted_ ? Qt::DashLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(band_.adjusted(0, 0, -1, -1));

@@ -38,6 +38,9 @@ class DrawingCanvas : public QWidget {
   // The rubber band, in widget pixels; an empty rectangle hides it.
   void set_rubber_band(const QRect& px);
   QRect rubber_band() const { return band_; }
+  // The band's border: dotted (the default) or solid.
+  void set_rubber_band_dotted(bool dotted);
+  bool rubber_band_dotted() const { return band_dotted_; }
 
   void set_pointer(PointerShape shape);
   PointerShape pointer() const { return pointer_; }
@@ -56,6 +59,7 @@ class DrawingCanvas : public QWidget {
   QImage picture_;
   QColor background_;
   QRect band_;
+  bool band_dotted_ = true;
   PointerShape pointer_ = PointerShape::Default;
 };
 
