@@ -134,7 +134,9 @@ std::optional<float> title_font_size(const DrawingSurface& s, float text_height)
   return std::clamp(static_cast<float>(points), 1.0f, 15.0f);
 }
 
-void draw_sheet(const ContinuousBeamModel& m, const SheetProfile& p, DrawingSurface& s) {
+void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
+                DrawingSurface& s) {
+  static_cast<void>(r);
   if (p.clear) s.clear();
   SheetPen pen(s, p, m);
   const float column = load_figure_x(m);
@@ -157,11 +159,11 @@ void draw_sheet(const ContinuousBeamModel& m, const SheetProfile& p, DrawingSurf
   const std::vector<int> groups = result_groups(m.global);
   const float row_pitch = (m.Beam_Ymax - m.Beam_Ymin) + 8000.0f * m.Fig_Scale + 3000.0f;
   const int rows = 2 * static_cast<int>(groups.size());
-  for (int r = 1; r <= rows; ++r) {
-    const int group = groups[static_cast<std::size_t>((r + 1) / 2 - 1)];
-    const int row_kind = r % 2 == 1 ? 1 : 2;
+  for (int row = 1; row <= rows; ++row) {
+    const int group = groups[static_cast<std::size_t>((row + 1) / 2 - 1)];
+    const int row_kind = row % 2 == 1 ? 1 : 2;
     for (int c = 1; c <= 2; ++c) {
-      const SheetPoint o{static_cast<float>(c - 1) * column, -static_cast<float>(r) * row_pitch};
+      const SheetPoint o{static_cast<float>(c - 1) * column, -static_cast<float>(row) * row_pitch};
       const int kind = 2 * (row_kind - 1) + c;
       frame(pen, m, o);
       title_block(pen, m, o,

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "continuous_beam/beam_results.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "platform/drawing_surface.h"
 
@@ -51,8 +52,13 @@ SheetProfile printer_profile();
 // with civil-defence design, group 1; the crack check gives group 2.
 std::vector<int> result_groups(const Global_Beam_Data& g);
 
-// Draws the whole sheet of the model's Fig_Mode on `s`.
-void draw_sheet(const ContinuousBeamModel& m, const SheetProfile& p, DrawingSurface& s);
+// Draws the whole sheet of the model's Fig_Mode on `s`, the result figures
+// from `r` (frames and titles only without results).
+void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
+                DrawingSurface& s);
+inline void draw_sheet(const ContinuousBeamModel& m, const SheetProfile& p, DrawingSurface& s) {
+  draw_sheet(m, nullptr, p, s);
+}
 
 // Title font size in points: Text_Height (drawing units) expressed in points
 // on the target (|outer height twips x Text_Height / (scale height x 20)|),

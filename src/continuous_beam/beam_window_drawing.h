@@ -13,16 +13,24 @@
 // An area with no canvas changes nothing and draws nothing.
 #pragma once
 
+#include "continuous_beam/beam_results.h"
 #include "continuous_beam/beam_view_fit.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "platform/drawing_surface.h"
 
 namespace kov::continuous_beam {
 
-void Draw_Figle(ContinuousBeamModel& m, DrawingSurface& s);
+// The result figures are drawn from `results` (frames and titles only when
+// there are none).
+void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s);
+inline void Draw_Figle(ContinuousBeamModel& m, DrawingSurface& s) { Draw_Figle(m, nullptr, s); }
 
 // Returns false when the area leaves no canvas (nothing changed).
-bool draw_all(ContinuousBeamModel& m, DrawingSurface& s, float W_twips, float H_twips,
-              float panel_twips = kMenuPanelTwips);
+bool draw_all(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s, float W_twips,
+              float H_twips, float panel_twips = kMenuPanelTwips);
+inline bool draw_all(ContinuousBeamModel& m, DrawingSurface& s, float W_twips, float H_twips,
+                     float panel_twips = kMenuPanelTwips) {
+  return draw_all(m, nullptr, s, W_twips, H_twips, panel_twips);
+}
 
 }  // namespace kov::continuous_beam
