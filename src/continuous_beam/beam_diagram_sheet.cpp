@@ -8,6 +8,7 @@
 
 #include "continuous_beam/beam_diagram_titles.h"
 #include "continuous_beam/beam_load_figure.h"
+#include "continuous_beam/beam_result_figures.h"
 #include "continuous_beam/beam_structure_figure.h"
 #include "continuous_beam/stroke_font.h"
 #include "platform/number_format.h"
@@ -136,7 +137,6 @@ std::optional<float> title_font_size(const DrawingSurface& s, float text_height)
 
 void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
                 DrawingSurface& s) {
-  static_cast<void>(r);
   if (p.clear) s.clear();
   SheetPen pen(s, p, m);
   const float column = load_figure_x(m);
@@ -155,7 +155,7 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
   if (figure_list(m.Fig_Mode).empty()) return;
 
   // Result rows: two per group, moment and shear above axial force and
-  // reinforcement.  Their contents come with the results.
+  // reinforcement.  Their contents need results whose maxima can scale them.
   const std::vector<int> groups = result_groups(m.global);
   const float row_pitch = (m.Beam_Ymax - m.Beam_Ymin) + 8000.0f * m.Fig_Scale + 3000.0f;
   const int rows = 2 * static_cast<int>(groups.size());
@@ -166,6 +166,9 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
       const SheetPoint o{static_cast<float>(c - 1) * column, -static_cast<float>(row) * row_pitch};
       const int kind = 2 * (row_kind - 1) + c;
       frame(pen, m, o);
+      if (r != nullptr && results_drawable(*r)) {
+        draw_result_figure(pen, m, *r, static_cast<DesignGroup>(group), static_cast<ResultKind>(kind), o);
+      }
       title_block(pen, m, o,
                   titles::kResult[static_cast<std::size_t>(group)][static_cast<std::size_t>(kind - 1)],
                   1.5f, {}, {});
