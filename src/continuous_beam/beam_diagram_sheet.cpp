@@ -124,6 +124,10 @@ std::vector<int> result_groups(const Global_Beam_Data& g) {
   return groups;
 }
 
+void check_target(const DrawingSurface& s) {
+  if (s.failed()) throw SheetTargetFailed();
+}
+
 std::optional<float> title_font_size(const DrawingSurface& s, float text_height) {
   const double outer = s.outer_height_twips();
   const double scale = s.scale_height();
@@ -142,6 +146,7 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
   const float column = load_figure_x(m);
   for (const Figure f : figure_list(m.Fig_Mode)) {
     const SheetPoint o{f == Figure::Structure ? 0.0f : column, 0.0f};
+    check_target(s);
     frame(pen, m, o);
     if (f == Figure::Structure) {
       draw_structure_figure(pen, m, o);
@@ -165,6 +170,7 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
     for (int c = 1; c <= 2; ++c) {
       const SheetPoint o{static_cast<float>(c - 1) * column, -static_cast<float>(row) * row_pitch};
       const int kind = 2 * (row_kind - 1) + c;
+      check_target(s);
       frame(pen, m, o);
       if (r != nullptr && results_drawable(*r)) {
         draw_result_figure(pen, m, *r, static_cast<DesignGroup>(group), static_cast<ResultKind>(kind), o);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "continuous_beam/beam_diagram_geometry.h"
+#include "continuous_beam/beam_diagram_sheet.h"
 #include "platform/number_format.h"
 
 namespace kov::continuous_beam {
@@ -260,6 +261,7 @@ void draw_result_figure(SheetPen& pen, const ContinuousBeamModel& m, const BeamR
                         DesignGroup g, ResultKind kind, SheetPoint o) {
   SheetPoint P1 = o;
   for (int i = 1; i <= m.Span_N; ++i) {
+    check_target(pen.surface());
     const Span_Data& s = m.span(i);
     const SheetPoint P2{P1.x + 1000.0f * s.Lx, P1.y + 1000.0f * s.Ly};
     if (kind == ResultKind::Reinforcement) {
