@@ -153,6 +153,17 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
   ASSERT_TRUE(draw_all(read, &calculated, fit, 14000, 9000));
 
   BeamPrintOwner owner(t.app, read, calculated, {[] { return print::WindowSize{14000, 9000}; }, {}});
+  // The user picks a print window over the upper left part of the sheet
+  // (the structure figure and most of the moment envelope), so the masks
+  // cut the sheet.
+  t.prompts.on_modal([](QDialog& d) {
+    auto& f = static_cast<print::print_form&>(d);
+    f.Option2()->click();
+    f.Command4()->click();
+  });
+  owner.open({read.View_Left, read.View_Top, read.View_Right - read.View_Left,
+              read.View_Bottom - read.View_Top});
+  ASSERT_NE(owner.dialog(), nullptr);
   QImage first;
   t.prompts.on_modal([&](QDialog& d) {
     auto& f = static_cast<print::print_form&>(d);
@@ -165,9 +176,9 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
     EXPECT_EQ(f.Print_Pic()->image(), first);
     f.Command1()->click();
   });
-  const print::PrintWindow view{read.View_Left, read.View_Top, read.View_Right - read.View_Left,
-                                read.View_Bottom - read.View_Top};
-  owner.open(view);
+  const float mid_x = (read.View_Left + read.View_Right) / 2;
+  const float mid_y = (read.View_Top + read.View_Bottom) / 2;
+  owner.window_picked(read.View_Left - 1000, read.View_Top, mid_x, mid_y);
   EXPECT_TRUE(t.prompts.records_of(kov::test::ScriptedPrompts::Kind::Message).empty());
   // The preview: black ink on the white paper.
   int black = 0, coloured = 0;

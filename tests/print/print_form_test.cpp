@@ -304,6 +304,17 @@ TEST_F(PrintDialog, PrintsTheOwnersDrawingAtTheChosenScaleIntoThePdf) {
   }
 }
 
+// Turned to landscape, the surface reports the A4 page's 210 mm height.
+TEST_F(PrintDialog, ThePrinterSurfaceReportsTheWholePageInItsOrientation) {
+  beam();
+  show([](print_form& d) {
+    d.Rotate_90()->click();
+    d.Command1()->click();
+  });
+  EXPECT_EQ(owner.prints, 1);
+  EXPECT_NEAR(owner.surface_height_twips, 210 / 25.4 * 1440, 1);
+}
+
 TEST_F(PrintDialog, ACutWindowOverwritesTheHandOff) {
   beam();
   show([](print_form& d) {
