@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include "beam_results_fixture.h"
 #include "continuous_beam/beam_calculation.h"
 #include "continuous_beam/beam_data_file.h"
+#include "continuous_beam/beam_diagram_sheet.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "print/print_form.h"
 #include "support/ui_test_context.h"
@@ -118,6 +121,46 @@ TEST_F(BeamPrintOwnerTest, AWindowPickGoesToTheEditorAndBack) {
   EXPECT_EQ(picks, 1);
   EXPECT_EQ(owner.dialog(), nullptr);
   EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+}
+
+// A printer whose job ends while the beam is drawn: the drawing stops, the
+// dialog reports it and throws the page away; the model is as it was.
+TEST_F(BeamPrintOwnerTest, APrinterThatFailsWhileDrawingIsReported) {
+  BeamPrintOwner beam(t.app, model, results, window());
+  // Stands in for the beam under its name: ends the printer's painter, as a
+  // failed job does, then lets the beam draw.
+  struct FailingPrinter : print::PrintOwner {
+    BeamPrintOwner& beam;
+    QPrinter& printer;
+    bool threw = false;
+    FailingPrinter(BeamPrintOwner& b, QPrinter& p) : beam(b), printer(p) {}
+    void draw_preview(print::PrintCanvas& c) override { beam.draw_preview(c); }
+    void draw_print(print::PrintCanvas& c) override {
+      printer.paintEngine()->painter()->end();
+      try {
+        beam.draw_print(c);
+      } catch (const SheetTargetFailed&) {
+        threw = true;
+        throw;
+      }
+    }
+    print::WindowSize outer_size_twips() const override { return beam.outer_size_twips(); }
+    bool allows_window_pick() const override { return true; }
+  } failing(beam, t.printers.printer());
+  print::PrintOwnerRegistration stand_in(t.app.print_owners(), "Beam", failing);
+
+  const std::array<Jiont_Data, kMaxJoints> joints = model.joints;
+  const float pick = model.Pick_Tol;
+  t.prompts.answer_message(ui::Answer::Ok);
+  t.prompts.on_modal([](QDialog& d) { static_cast<print::print_form&>(d).Command1()->click(); });
+  beam.open(view());
+  EXPECT_TRUE(failing.threw);
+  const auto m = t.prompts.records_of(kov::test::ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, QStringLiteral("没有安装打印设备，无法打印！"));
+  EXPECT_FALSE(std::filesystem::exists(t.printers.pdf_path()));
+  EXPECT_EQ(model.joints, joints);
+  EXPECT_EQ(model.Pick_Tol, pick);
 }
 
 // A beam read from a data file and calculated, previewed and printed through
