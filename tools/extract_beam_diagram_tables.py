@@ -12,7 +12,10 @@ notes (Markdown) into
         by result group and figure kind
 
 Each glyph's row of the notes gives the points its steps reach, from the
-origin; a step is the difference of two consecutive points.  The script
+origin; a step is the difference of two consecutive points.  Two glyphs of
+the program's own follow the noted ones, in their style and advance: "*"
+and "#", the markers of a section whose shear or steel limit is exceeded,
+so that a marked value such as "*5.1" is not drawn as a plain "5.1".  The script
 checks every glyph's step count and advance against the row's own columns.
 Neither output is edited by hand: rerun this script when the notes change.
 
@@ -39,6 +42,14 @@ def table_after(lines, header):
 
 def number_text(v):
     return str(int(v)) if v == int(v) else repr(v)
+
+
+# The marker glyphs: "*" three strokes crossing at (3, 3), "#" two upright
+# and two level strokes; both advance 6 units like the digits.
+MARKER_GLYPHS = [
+    ["*", "7", "M(3,1) L(3,5) M(1,2) L(5,4) M(1,4) L(5,2) M(6,0)", "6"],
+    ["#", "9", "M(2,1) L(2,5) M(4,5) L(4,1) M(5,2) L(1,2) M(1,4) L(5,4) M(6,0)", "6"],
+]
 
 
 def glyph_rows(rows):
@@ -78,7 +89,7 @@ def main():
     with open(notes, encoding="utf-8") as f:
         lines = f.read().splitlines()
 
-    glyphs = glyph_rows(table_after(lines, GLYPH_HEADER))
+    glyphs = glyph_rows(table_after(lines, GLYPH_HEADER) + MARKER_GLYPHS)
     csv_path = os.path.join(src_dir, "continuous_beam", "data", "stroke_font_glyphs.csv")
     with open(csv_path, "w", encoding="utf-8", newline="\n") as f:
         f.write("# Stroke font of the continuous-beam diagrams: one row per pen step.\n")

@@ -8,6 +8,7 @@
 
 #include "continuous_beam/beam_diagram_titles.h"
 #include "continuous_beam/beam_load_figure.h"
+#include "continuous_beam/beam_result_figures.h"
 #include "continuous_beam/beam_structure_figure.h"
 #include "continuous_beam/stroke_font.h"
 #include "platform/number_format.h"
@@ -123,6 +124,10 @@ std::vector<int> result_groups(const Global_Beam_Data& g) {
   return groups;
 }
 
+void check_target(const DrawingSurface& s) {
+  if (s.failed()) throw SheetTargetFailed();
+}
+
 std::optional<float> title_font_size(const DrawingSurface& s, float text_height) {
   const double outer = s.outer_height_twips();
   const double scale = s.scale_height();
@@ -136,12 +141,12 @@ std::optional<float> title_font_size(const DrawingSurface& s, float text_height)
 
 void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
                 DrawingSurface& s) {
-  static_cast<void>(r);
   if (p.clear) s.clear();
   SheetPen pen(s, p, m);
   const float column = load_figure_x(m);
   for (const Figure f : figure_list(m.Fig_Mode)) {
     const SheetPoint o{f == Figure::Structure ? 0.0f : column, 0.0f};
+    check_target(s);
     frame(pen, m, o);
     if (f == Figure::Structure) {
       draw_structure_figure(pen, m, o);
@@ -155,7 +160,7 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
   if (figure_list(m.Fig_Mode).empty()) return;
 
   // Result rows: two per group, moment and shear above axial force and
-  // reinforcement.  Their contents come with the results.
+  // reinforcement.  Their contents need results whose maxima can scale them.
   const std::vector<int> groups = result_groups(m.global);
   const float row_pitch = (m.Beam_Ymax - m.Beam_Ymin) + 8000.0f * m.Fig_Scale + 3000.0f;
   const int rows = 2 * static_cast<int>(groups.size());
@@ -165,7 +170,11 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
     for (int c = 1; c <= 2; ++c) {
       const SheetPoint o{static_cast<float>(c - 1) * column, -static_cast<float>(row) * row_pitch};
       const int kind = 2 * (row_kind - 1) + c;
+      check_target(s);
       frame(pen, m, o);
+      if (r != nullptr && results_drawable(*r)) {
+        draw_result_figure(pen, m, *r, static_cast<DesignGroup>(group), static_cast<ResultKind>(kind), o);
+      }
       title_block(pen, m, o,
                   titles::kResult[static_cast<std::size_t>(group)][static_cast<std::size_t>(kind - 1)],
                   1.5f, {}, {});

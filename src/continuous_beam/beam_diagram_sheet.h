@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "continuous_beam/beam_results.h"
@@ -51,6 +52,15 @@ SheetProfile printer_profile();
 // 1 with civil defence, 2 crack check): strength design gives group 0 and,
 // with civil-defence design, group 1; the crack check gives group 2.
 std::vector<int> result_groups(const Global_Beam_Data& g);
+
+// Thrown when the target fails while the sheet is drawn (a printer whose job
+// ended): the drawing stops there and the caller reports it.
+class SheetTargetFailed : public std::runtime_error {
+ public:
+  SheetTargetFailed() : std::runtime_error("the drawing target failed") {}
+};
+// Throws SheetTargetFailed when the target has failed.
+void check_target(const DrawingSurface& s);
 
 // Draws the whole sheet of the model's Fig_Mode on `s`, the result figures
 // from `r` (frames and titles only without results).

@@ -10,6 +10,7 @@ void Beam_Print_Draw_pic(const ContinuousBeamModel& m, const BeamResults& r, Dra
 
 void Beam_Print_All(const ContinuousBeamModel& m, const BeamResults& r, DrawingSurface& s) {
   draw_sheet(m, &r, printer_profile(), s);
+  check_target(s);
 }
 
 }  // namespace kov::continuous_beam

@@ -17,6 +17,9 @@
 //     height (the preview box, or the printer page in its orientation).
 // The preview clears its box first; the printer draws on the page the
 // dialog opened, without clearing it, and neither scales nor pages the sheet.
+// A target that fails while drawing (a printer whose job ended) stops the
+// drawing with SheetTargetFailed, which the print dialog reports; nothing of
+// the model or the results has changed.
 #pragma once
 
 #include "continuous_beam/beam_results.h"

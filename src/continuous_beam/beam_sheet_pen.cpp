@@ -45,7 +45,10 @@ void SheetPen::label(SheetPoint start, float angle, std::string_view text) {
 }
 
 float SheetPen::label_length(std::string_view text) const {
-  return m_.Text_Height * static_cast<float>(text.size()) * m_.Text_Ratio;
+  // Characters of the UTF-8 text: every byte but the continuation bytes.
+  std::size_t len = 0;
+  for (const char c : text) len += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+  return m_.Text_Height * static_cast<float>(len) * m_.Text_Ratio;
 }
 
 void SheetPen::label_centred(SheetPoint p, float theta, float offset, std::string_view text) {
@@ -58,6 +61,13 @@ void SheetPen::label_centred(SheetPoint p, float theta, float offset, std::strin
 void SheetPen::label_starting(SheetPoint p, float theta, float offset, std::string_view text) {
   const SheetPoint n = left_normal(theta);
   label({p.x + offset * n.x, p.y + offset * n.y}, theta, text);
+}
+
+void SheetPen::label_ending(SheetPoint p, float theta, float offset, std::string_view text) {
+  const float len = label_length(text);
+  const SheetPoint n = left_normal(theta);
+  label({p.x - len * std::cos(theta) + offset * n.x, p.y - len * std::sin(theta) + offset * n.y}, theta,
+        text);
 }
 
 }  // namespace kov::continuous_beam

@@ -3,7 +3,8 @@
 // phrases.  A label "centred on P along theta with offset o" starts at
 // P - (Text_Height x len x Text_Ratio / 2)(cos theta, sin theta) + o n(theta),
 // with n(theta) the left normal and len the number of characters; "starting
-// at P" starts at P + o n(theta).
+// at P" starts at P + o n(theta); "ending at P" starts at
+// P - (Text_Height x len x Text_Ratio)(cos theta, sin theta) + o n(theta).
 #pragma once
 
 #include <string_view>
@@ -34,7 +35,11 @@ class SheetPen {
   void label(SheetPoint start, float angle, std::string_view text);
   void label_centred(SheetPoint p, float theta, float offset, std::string_view text);
   void label_starting(SheetPoint p, float theta, float offset, std::string_view text);
-  // Nominal length of a label: Text_Height x len x Text_Ratio.
+  // A label "ending at P": it starts its nominal length before P.
+  void label_ending(SheetPoint p, float theta, float offset, std::string_view text);
+  // Nominal length of a label: Text_Height x len x Text_Ratio, len the
+  // number of characters (a Chinese character counts one, though the stroke
+  // font draws nothing for it).
   float label_length(std::string_view text) const;
 
  private:

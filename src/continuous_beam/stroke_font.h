@@ -10,9 +10,12 @@
 // "P", "(" and ")" stand 6 units high; most glyphs advance 6 units, "1" 4,
 // "(" and "," 5.  The full stop is a dot of radius u/2 centred (1, 1) units
 // after its origin and advances 2 units; neither is stretched by the width
-// factor.  The glyph set is exactly u v w P x y z = 0-9, space, - ( ) , and
-// the full stop, matched case-sensitively; any other character (upper-case
-// letters, Chinese characters, a tab) draws nothing and does not move.
+// factor.  The glyph set is exactly u v w P x y z = 0-9, space, - ( ) , the
+// full stop and the two markers of an exceeded limit, "*" (three strokes
+// crossing at (3, 3)) and "#" (two upright and two level strokes), both
+// advancing 6 units; matched case-sensitively, any other character
+// (upper-case letters, Chinese characters, a tab) draws nothing and does not
+// move.
 //
 // The glyph steps are extracted from the design notes into
 // data/stroke_font_glyphs.csv by tools/extract_beam_diagram_tables.py.

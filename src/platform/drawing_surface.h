@@ -77,6 +77,10 @@ class DrawingSurface {
   // tolerances in twips through these two.
   virtual double outer_height_twips() const = 0;
   virtual double scale_height() const = 0;
+
+  // True once the target can no longer draw (a printer whose job failed);
+  // a long drawing stops there instead of drawing into nothing.
+  virtual bool failed() const { return false; }
 };
 
 // Records every call, for tests of what a diagram draws.

@@ -647,8 +647,15 @@ bool print_form::print_page() {
   // to s drawing units.
   const double dots_per_mm = printer.resolution() / 25.4;
   const QRectF area(0, 0, paper.paper_width * dots_per_mm, paper.paper_height * dots_per_mm);
+  // A printer puts nothing in its unprintable margins; a PDF page would show
+  // whatever of the drawing spills there, past the masks, so the page is cut
+  // at the printable area as a printer cuts it.
+  painter.setClipRect(area);
   ui::QtDrawingSurface surface(painter, area);
   surface.set_scale(page.page.left, page.page.top, page.page.width, page.page.height);
+  // Text sizes read the whole page's height, in the chosen orientation.
+  const double page_mm = printer.pageLayout().fullRect(QPageLayout::Millimeter).height();
+  surface.set_outer_height_twips(page_mm / 25.4 * 1440.0);
   PrintCanvas canvas{surface, paper.paper_height / 25.4 * 1440.0, page.page.height};
   try {
     drawer->draw_print(canvas);

@@ -162,7 +162,10 @@ double QtDrawingSurface::text_height(std::string_view) const {
 
 namespace kov::ui {
 
+bool QtDrawingSurface::failed() const { return !painter_.isActive(); }
+
 double QtDrawingSurface::outer_height_twips() const {
+  if (reported_height_twips_ > 0) return reported_height_twips_;
   const QPaintDevice* device = painter_.device();
   const int dpi = device != nullptr ? device->logicalDpiY() : 0;
   return dpi > 0 ? area_.height() * 1440.0 / dpi : 0.0;

@@ -47,8 +47,14 @@ class QtDrawingSurface : public DrawingSurface {
   void text(double x, double y, std::string_view utf8) override;
   double text_width(std::string_view utf8) const override;
   double text_height(std::string_view utf8) const override;
+  // The drawing area's height, or the height set below.
   double outer_height_twips() const override;
   double scale_height() const override { return scale_height_; }
+  // The height the target reports when it is not its drawing area's: a
+  // printer reports its whole page in the chosen orientation.
+  void set_outer_height_twips(double twips) { reported_height_twips_ = twips; }
+  // The painter has ended (a printer whose job failed).
+  bool failed() const override;
 
   QPointF to_device(double x, double y) const;
 
@@ -59,6 +65,7 @@ class QtDrawingSurface : public DrawingSurface {
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double scale_height_ = 0;  // as given to set_scale(), 0 included
+  double reported_height_twips_ = 0;  // 0: the drawing area's
   int pen_width_ = 1;
   bool dotted_ = false;
   QColor colour_ = Qt::black;

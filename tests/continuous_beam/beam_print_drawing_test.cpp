@@ -10,6 +10,7 @@
 
 #include "beam_fixture.h"
 #include "beam_results_fixture.h"
+#include "continuous_beam/beam_diagram_sheet.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "drawing_fixture.h"
 
@@ -146,6 +147,34 @@ TEST(BeamPrintDrawing, PreviewAndPrinterDrawTheWindowsSheetInBlack) {
 
     EXPECT_EQ(m.joints, joints);
     EXPECT_EQ(m.Pick_Tol, pick);
+  }
+}
+
+// A printer that fails while drawing: the drawing stops soon after and the
+// failure reaches the caller; the model and results are read only anyway.
+class FailingSurface : public RecordingSurface {
+ public:
+  explicit FailingSurface(std::size_t after) : after_(after) {}
+  bool failed() const override { return calls().size() >= after_; }
+
+ private:
+  std::size_t after_;
+};
+
+TEST(BeamPrintDrawing, APrinterThatFailsStopsTheDrawing) {
+  const BeamResults r = test::patterned_results(4);
+  ContinuousBeamModel m = sample_beam();
+  m.Fig_Mode = "All_Figles";
+  RecordingSurface whole = target();
+  Beam_Print_All(m, r, whole);
+  for (const std::size_t after : {std::size_t{1}, whole.calls().size() / 2, whole.calls().size()}) {
+    SCOPED_TRACE(after);
+    FailingSurface s(after);
+    s.set_outer_height_twips(7200);
+    s.set_scale(-6000, 9000, 60000, -40000);
+    EXPECT_THROW(Beam_Print_All(m, r, s), SheetTargetFailed);
+    // Stopped within one span of one figure (a few hundred calls).
+    EXPECT_LT(s.calls().size(), after + 1000);
   }
 }
 

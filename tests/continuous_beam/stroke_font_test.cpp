@@ -107,6 +107,35 @@ TEST(StrokeFont, FullStopIgnoresTheWidthFactor) {
   EXPECT_NEAR(half.x, 30 + 20, 1e-4);
 }
 
+// The markers of an exceeded limit: "*" three strokes crossing at the glyph
+// centre (3, 3), "#" two upright and two level strokes; both advance 6 like
+// a digit, so "*5.1" (height 6, no stretch) ends 6 + 6 + 2 + 4 = 18 along.
+TEST(StrokeFont, LimitMarkersHaveGlyphs) {
+  RecordingSurface star;
+  const StrokeOrigin end = Draw_Stroke_Text(star, 0, 0, 0, 6, 1, "*5.1", kStrokePrinter);
+  EXPECT_FLOAT_EQ(end.x, 18.0f);
+  const auto lines = star.calls_of("line");
+  ASSERT_GE(lines.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& a = lines[i].args;
+    // The centre lies on the stroke, halfway between its ends.
+    EXPECT_NEAR((a[0] + a[2]) / 2, 3, 1e-6);
+    EXPECT_NEAR((a[1] + a[3]) / 2, 3, 1e-6);
+  }
+  EXPECT_EQ(lines[0].args[0], lines[0].args[2]);  // one of them upright
+
+  RecordingSurface hash;
+  const StrokeOrigin hash_end = Draw_Stroke_Text(hash, 0, 0, 0, 6, 1, "#", kStrokePrinter);
+  EXPECT_FLOAT_EQ(hash_end.x, 6.0f);
+  int upright = 0, level = 0;
+  for (const auto& l : hash.calls_of("line")) {
+    upright += l.args[0] == l.args[2] ? 1 : 0;
+    level += l.args[1] == l.args[3] ? 1 : 0;
+  }
+  EXPECT_EQ(upright, 2);
+  EXPECT_EQ(level, 2);
+}
+
 TEST(StrokeFont, CharactersWithoutAGlyphNeitherDrawNorMove) {
   RecordingSurface r;
   // "3kN": only the 3 draws (11 strokes of its 14 steps), and the text ends

@@ -292,6 +292,8 @@ TEST_F(PrintDialog, PrintsTheOwnersDrawingAtTheChosenScaleIntoThePdf) {
   // The printable page is 277 mm = 1/6 inch per 240 twips: 15704 twips high.
   EXPECT_NEAR(owner.device_height_twips, 277 / 25.4 * 1440, 2);
   EXPECT_NEAR(owner.scale_height, -277 * 12.5, 1e-6);
+  // The surface itself reports the whole A4 page, 297 mm = 16838 twips.
+  EXPECT_NEAR(owner.surface_height_twips, 297 / 25.4 * 1440, 1);
   const std::string pdf = t.printers.pdf_path();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 500u);
@@ -300,6 +302,17 @@ TEST_F(PrintDialog, PrintsTheOwnersDrawingAtTheChosenScaleIntoThePdf) {
     std::filesystem::copy_file(pdf, keep.toStdString() + "/print_form.pdf",
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// Turned to landscape, the surface reports the A4 page's 210 mm height.
+TEST_F(PrintDialog, ThePrinterSurfaceReportsTheWholePageInItsOrientation) {
+  beam();
+  show([](print_form& d) {
+    d.Rotate_90()->click();
+    d.Command1()->click();
+  });
+  EXPECT_EQ(owner.prints, 1);
+  EXPECT_NEAR(owner.surface_height_twips, 210 / 25.4 * 1440, 1);
 }
 
 TEST_F(PrintDialog, ACutWindowOverwritesTheHandOff) {
@@ -407,6 +420,8 @@ TEST_F(PrintDialog, DetailPreviewLetsTheOwnerDrawAndMasksAroundTheWindow) {
     d.Option4()->click();
     d.Command3()->click();
     EXPECT_EQ(owner.previews, 1);
+    // The box reports its height in the dialog's twips.
+    EXPECT_NEAR(owner.surface_height_twips, owner.device_height_twips, 1e-6);
     EXPECT_FALSE(d.Command5()->isVisible());
     EXPECT_EQ(d.size(), QSize(twips_to_px(9000), twips_to_px(7000)));
     const QImage& image = d.Print_Pic()->image();

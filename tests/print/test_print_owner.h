@@ -31,6 +31,7 @@ class TestPrintOwner : public print::PrintOwner {
   QPointF device_top_left, device_bottom_right;
   double device_height_twips = 0;
   double scale_height = 0;
+  double surface_height_twips = 0;  // what the surface itself reports
 
   void draw_preview(print::PrintCanvas& canvas) override {
     ++previews;
@@ -48,6 +49,7 @@ class TestPrintOwner : public print::PrintOwner {
   void draw(print::PrintCanvas& canvas, bool fail) {
     DrawingSurface& s = canvas.surface;
     device_height_twips = canvas.device_height_twips;
+    surface_height_twips = s.outer_height_twips();
     scale_height = canvas.scale_height;
     if (auto* qt = dynamic_cast<ui::QtDrawingSurface*>(&s)) {
       device_top_left = qt->to_device(left, top);

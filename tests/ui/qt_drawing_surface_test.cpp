@@ -64,5 +64,20 @@ TEST(QtDrawingSurface, FilledCircleAndHeightReadBacks) {
   EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 255, 255));
 }
 
+// A printer reports its whole page, not its drawing area; a painter that
+// has ended leaves the surface failed.
+TEST(QtDrawingSurface, ReportedHeightAndFailure) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.setDotsPerMeterY(3780);
+  QPainter painter(&image);
+  ui::QtDrawingSurface s(painter, QRectF(0, 0, 200, 100));
+  EXPECT_NEAR(s.outer_height_twips(), 1500, 1e-9);
+  s.set_outer_height_twips(16838);
+  EXPECT_EQ(s.outer_height_twips(), 16838);
+  EXPECT_FALSE(s.failed());
+  painter.end();
+  EXPECT_TRUE(s.failed());
+}
+
 }  // namespace
 }  // namespace kov
