@@ -28,6 +28,7 @@ bool RangeCheck::passes() const {
   const std::string text = box_->text().toStdString();
   if (!reads_as_number(text)) return false;
   const double v = leading_number(text);
+  if (rule_.zero_allowed && v == 0) return true;
   return rule_.lo <= v && v <= rule_.hi;
 }
 
@@ -59,8 +60,9 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
   return out;
 }
 
-void ValidatedFields::show_failure(RangeCheck& check, const QString& text) {
-  if (check.before_message) check.before_message();
+void ValidatedFields::show_failure(RangeCheck& check, const QString& text, CheckTrigger trigger) {
+  const bool before = trigger == CheckTrigger::Leave || check.rule().before_message_on_enter;
+  if (before && check.before_message) check.before_message();
   const RangeRule& rule = check.rule();
   app_.prompts().message(text, rule.icon + msg::OkOnly, rule.title);
 }
@@ -76,7 +78,7 @@ bool ValidatedFields::check_on_enter(RangeCheck& check) {
   } else {
     const bool put_back = check.rule().put_back_on_enter;
     if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
-    show_failure(check, *refused);
+    show_failure(check, *refused, CheckTrigger::Enter);
     if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Enter);
   }
@@ -104,7 +106,7 @@ bool ValidatedFields::check_on_leave(RangeCheck& check, Qt::FocusReason reason) 
     if (reason == Qt::MouseFocusReason) drop_next_press_ = true;
     const bool put_back = check.rule().put_back_on_leave;
     if (put_back && check.rule().put_back_before_message) check.box()->setText(check.accepted());
-    show_failure(check, *refused);
+    show_failure(check, *refused, CheckTrigger::Leave);
     if (put_back && !check.rule().put_back_before_message) check.box()->setText(check.accepted());
     if (check.after_refusal) check.after_refusal(CheckTrigger::Leave);
     if (check.rule().focus_back) check.box()->setFocus(Qt::OtherFocusReason);

@@ -45,6 +45,8 @@ struct RangeRule {
   QString leave_message = {};      // shown on leaving, where it differs (empty: `message`)
   QString enter_message{};         // shown by a failed Enter check when not empty
   bool put_back_before_message = false;  // the put-back comes before the message box
+  bool zero_allowed = false;             // 0 passes besides lo..hi
+  bool before_message_on_enter = true;   // false: before_message runs only when the box is left
 };
 
 enum class CheckTrigger { Enter, Leave };
@@ -119,7 +121,7 @@ class ValidatedFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void show_failure(RangeCheck& check, const QString& text);
+  void show_failure(RangeCheck& check, const QString& text, CheckTrigger trigger);
   bool in_window(QObject* object) const;
 
   AppContext& app_;
