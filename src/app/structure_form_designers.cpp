@@ -3,6 +3,7 @@
 #include "beam/beam_form.h"
 #include "column/colum_form.h"
 #include "foundation/zhuang_form.h"
+#include "foundation/zhuangji_form.h"
 #include "wall/Shear_form.h"
 #include "wall/Wall_form_factory.h"
 #include "stair/louti_form.h"
@@ -58,7 +59,10 @@ DesignerTable program_designers() {
          return std::make_unique<stair::luoxuan_form>(app);
        }},
       {"chengtai_form", nullptr},       // 11 天然基础设计
-      {"zhuangji_form", nullptr},       // 12 桩基础承台设计
+      {"zhuangji_form",                 // 12 桩基础承台设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<foundation::zhuangji_form>(app);
+       }},
   }};
 }
 

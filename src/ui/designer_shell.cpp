@@ -154,6 +154,7 @@ void DesignerShell::focus_refused_box(const design::Message& m) {
 }
 
 void DesignerShell::calculate() {
+  if (before_calculation && !before_calculation()) return;
   *results_.state = design::kNotCalculated;
   const design::Outcome outcome = calculate_();
   show_messages(outcome);

@@ -139,6 +139,10 @@ class DesignerShell : public QObject {
   QPushButton* command_save() const { return command_save_; }
   QPushButton* command_return() const { return command_return_; }
 
+  // Before Calculate touches the result state: false stops the command with
+  // the state and the report as they were (a question that sends the user
+  // back to a page, a check whose refusal keeps the earlier result).
+  std::function<bool()> before_calculation;
   // Before each message of an outcome (e.g. bring the page it speaks of to
   // the front).
   std::function<void(const design::Message&)> before_outcome_message;
