@@ -3,7 +3,9 @@
 // updates, Calculate with its overlap and thickness checks, and screenshots.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QCheckBox>
 #include <QTabBar>
 #include <QComboBox>
@@ -17,7 +19,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/structure_form.h"
+#include "app/structure_form_designers.h"
 #include "foundation/pile_box_rules.h"
+#include "platform/gbk_text_file.h"
 #include "foundation/zhuangji_form.h"
 #include "support/ui_test_context.h"
 #include "ui/sketch_box.h"
@@ -413,6 +418,71 @@ TEST_F(Window, SoftLayerThenSettlementInTheReport) {
   EXPECT_LT(soft, settle);
 }
 
+// The result file of two saves in one visit, byte for byte: the header
+// once, then each report followed by a line end (an empty line).
+TEST_F(Window, TwoSavesAppendToOneFile) {
+  w->shell().command_cal()->click();
+  ASSERT_EQ(w->results().state, 1);
+  const std::string first = w->results().report;
+  const std::string path = t.dir.file("zj.out");
+  t.prompts.choose_file(QString::fromStdString(path));
+  w->shell().command_save()->click();
+  EXPECT_EQ(w->results().state, 2);
+  w->shell().command_save()->click();  // silent: nothing written, nothing asked
+  enter("Colum_N", QStringLiteral("2500"));
+  w->shell().command_cal()->click();
+  const std::string second = w->results().report;
+  ASSERT_NE(first, second);
+  w->shell().command_save()->click();  // appends without a dialog
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
+  // The header of a first save on Saturday 12 December 2026 (a Chinese
+  // character one column).
+  const std::string b10 = test::blanks(10), stars(60, '*');
+  std::string expected = "\r\n\r\n" + b10 + stars + "\r\n";
+  expected += b10 + "*" + test::blanks(18) + "-------柱承台计算结果------" + test::blanks(13) + "*\r\n";
+  expected += b10 + "*" + test::blanks(8) + "工程名称：" + test::blanks(40) + "* \r\n";
+  expected += b10 + "*" + test::blanks(8) + "设计人：" + test::blanks(42) + "*\r\n";
+  expected += b10 + "* " + test::blanks(7) + "Saturday,December,12,2026" + test::blanks(25) + "* \r\n";
+  expected += b10 + stars + "\r\n\r\n";
+  expected += "          单位规定：长度：m; 弯矩：kN.m; 剪力（轴力）：kN; 面积：mm^2)\r\n\r\n";
+  expected += first + "\r\n" + second + "\r\n";
+  const std::string bytes = test::read_bytes(path);
+  EXPECT_EQ(bytes, utf8_to_gbk(expected)) << test::hex(bytes);
+}
+
+// From the main window: the menu item and the launcher open the designer;
+// a user calculates a layout of each group, displays, saves and leaves.
+TEST(PileFoundationEndToEnd, OpensFromTheMenuAndTheLauncher) {
+  test::UiTestContext t;
+  structure_form main(t.app, program_designers());
+  int visits = 0;
+  const auto visit = [&](QDialog& d) {
+    auto& w = dynamic_cast<zhuangji_form&>(d);
+    ++visits;
+    for (int k : {0, 1, 2, 5, 6, 11}) {
+      w.Zhuang_Num()->setCurrentIndex(k);
+      w.shell().command_cal()->click();
+      EXPECT_EQ(w.results().state, 1) << k << " " << w.results().report;
+    }
+    t.prompts.on_modal([](QDialog& viewer) { EXPECT_FALSE(viewer.windowTitle().isEmpty()); });
+    w.shell().display()->click();
+    t.prompts.choose_file(QString::fromStdString(t.dir.file("visit.out")));
+    w.shell().command_save()->click();
+    EXPECT_EQ(w.results().state, 2);
+    w.shell().command_return()->click();
+    EXPECT_FALSE(w.isVisible());
+  };
+  t.prompts.on_modal(visit);
+  main.menu_action(QStringLiteral("mnu_zhuangji"))->trigger();
+  const auto items = main.List1()->findItems(QStringLiteral("★ 桩基础承台设计"), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  main.List1()->setCurrentItem(items[0]);
+  t.prompts.on_modal(visit);
+  main.List1_DblClick();
+  EXPECT_EQ(visits, 2);
+  EXPECT_EQ(main.menu_action(QStringLiteral("mnu_zhuangji"))->text(), QStringLiteral("桩基础[&Z]"));
+}
+
 // With KOV_SCREENSHOT_DIR set, saves the five pages and every layout picture.
 TEST_F(Window, Screenshots) {
   const QString dir = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
@@ -433,6 +503,18 @@ TEST_F(Window, Screenshots) {
   }
   painter.end();
   EXPECT_TRUE(sheet.save(QDir(dir).filePath(QStringLiteral("zhuangji_layouts.png"))));
+  // The viewer after a calculation with both soil checks.
+  w->SSTab1()->setCurrentIndex(2);
+  w->soil()->soft_box()->setChecked(true);
+  w->soil()->Com_Ran_I()->setCurrentIndex(2);
+  w->soil()->settlement_box()->setChecked(true);
+  w->SSTab1()->setCurrentIndex(0);
+  w->shell().command_cal()->click();
+  t.prompts.on_modal([&dir](QDialog& viewer) {
+    viewer.resize(800, 600);
+    EXPECT_TRUE(viewer.grab().save(QDir(dir).filePath(QStringLiteral("zhuangji_viewer.png"))));
+  });
+  w->shell().display()->click();
 }
 
 }  // namespace
