@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,11 @@
 #include "column/column_box_rules.h"
 #include "column/column_calculation.h"
 #include "column/column_input.h"
+#include "foundation/pile_box_rules.h"
+#include "foundation/pile_cap_common.h"
+#include "foundation/pile_cap_texts.h"
+#include "foundation/pile_foundation_calculation.h"
+#include "foundation/pile_layouts.h"
 #include "foundation/uplift_pile_box_rules.h"
 #include "foundation/uplift_pile_calculation.h"
 #include "foundation/uplift_pile_input.h"
@@ -394,6 +400,95 @@ SweepDesigner uplift_pile_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Pile foundation -------------------------------------------------------
+
+SweepDesigner pile_foundation_designer() {
+  using foundation::LayoutGroup;
+  using foundation::PileFoundationInput;
+  using foundation::pile_rule;
+  // The window reads its boxes as double values and refuses a value its rule
+  // refuses before the single-precision field holds it: a value too small
+  // for a single is kept as the least positive single, which the rule still
+  // refuses, instead of becoming an accepted 0.
+  auto single = [](double v) {
+    const auto f = static_cast<float>(v);
+    return (f == 0 && v != 0) ? std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(v)) : f;
+  };
+  auto group = [](const PileFoundationInput& in) { return foundation::layout_group(in.cap.layout); };
+  auto cap_field = [=](const char* name, float foundation::PileCapInput::*m,
+                       std::function<bool(const PileFoundationInput&)> read = {}) {
+    return number_box<PileFoundationInput>(
+        pile_rule(name), [=](PileFoundationInput& in, double v) { in.cap.*m = single(v); }, std::move(read));
+  };
+  auto not_hex = [=](const PileFoundationInput& in) { return group(in) != LayoutGroup::Hexagonal; };
+  auto has_L1 = [=](const PileFoundationInput& in) {
+    return group(in) == LayoutGroup::ThreePiles || group(in) == LayoutGroup::Rectangular;
+  };
+  auto has_y = [=](const PileFoundationInput& in) { return group(in) != LayoutGroup::TwoPiles; };
+  auto steps = [=](const PileFoundationInput& in) {
+    return group(in) == LayoutGroup::Rectangular || group(in) == LayoutGroup::Hexagonal;
+  };
+  auto tier2 = [=](const PileFoundationInput& in) { return steps(in) && in.cap.steps != foundation::CapSteps::None; };
+  auto tier3 = [=](const PileFoundationInput& in) { return steps(in) && in.cap.steps == foundation::CapSteps::ThreeTiers; };
+
+  SweepDescriptor<PileFoundationInput> d;
+  d.name = "pile_foundation";
+  d.valid_input = [] {
+    PileFoundationInput in;  // two piles under the window's opening values
+    in.cap.My = in.cap.Vy = 0;
+    return in;
+  };
+  d.list_refusal = foundation::cap_message(foundation::text::kDataError);
+  d.calculate = [](const PileFoundationInput& in) -> design::Outcome {
+    return foundation::calculate_pile_foundation(in);
+  };
+  d.echoes_typed_texts = false;
+  d.fields = {
+      list_position<PileFoundationInput>(
+          "Zhuang_Num", 12,
+          [](PileFoundationInput& in, int p) { in.cap.layout = static_cast<foundation::PileLayout>(p); }, {}, false),
+      list_position<PileFoundationInput>(
+          "Zz_Num", 3,
+          [](PileFoundationInput& in, int p) {
+            // As the window's step-type handler: h1 takes the cap height.
+            in.cap.steps = static_cast<foundation::CapSteps>(p);
+            if (p > 0) in.cap.h1 = in.cap.H;
+          },
+          {}, false),
+      cap_field("l", &foundation::PileCapInput::l, not_hex),
+      cap_field("b", &foundation::PileCapInput::b),
+      cap_field("h", &foundation::PileCapInput::H),
+      cap_field("L1", &foundation::PileCapInput::L1, has_L1),
+      cap_field("b1", &foundation::PileCapInput::b1),
+      cap_field("h1", &foundation::PileCapInput::h1, tier2),
+      cap_field("L2", &foundation::PileCapInput::L2,
+                [=](const PileFoundationInput& in) { return tier3(in) && group(in) == LayoutGroup::Rectangular; }),
+      cap_field("b2", &foundation::PileCapInput::b2, tier3),
+      cap_field("h2", &foundation::PileCapInput::h2, tier3),
+      cap_field("Colum_a", &foundation::PileCapInput::col_a),
+      cap_field("Colum_h", &foundation::PileCapInput::col_h),
+      cap_field("Zhuang_D", &foundation::PileCapInput::d),
+      cap_field("Colum_N", &foundation::PileCapInput::N),
+      cap_field("Mx", &foundation::PileCapInput::Mx),
+      cap_field("My", &foundation::PileCapInput::My, has_y),
+      cap_field("Vx", &foundation::PileCapInput::Vx),
+      cap_field("Vy", &foundation::PileCapInput::Vy, has_y),
+      cap_field("R2", &foundation::PileCapInput::R2),
+      number_box<PileFoundationInput>(pile_rule("Beam_C"), [](PileFoundationInput& in, double v) { in.cap.cover = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_D"), [](PileFoundationInput& in, double v) { in.cap.D = v; }),
+      number_box<PileFoundationInput>(pile_rule("R1"), [](PileFoundationInput& in, double v) { in.R1 = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_D1"), [](PileFoundationInput& in, double v) { in.d1 = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_SH"), [](PileFoundationInput& in, double v) { in.SH = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_L"), [](PileFoundationInput& in, double v) { in.pile_length = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Fk"), [](PileFoundationInput& in, double v) { in.fk = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Deepth_XZ"),
+                                      [](PileFoundationInput& in, double v) { in.eta_d = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Width_XZ"),
+                                      [](PileFoundationInput& in, double v) { in.eta_b = v; }),
+  };
+  return sweep_designer(std::move(d));
+}
+
 // ---- Shear wall ------------------------------------------------------------
 
 SweepDesigner shear_wall_designer() {
@@ -506,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Sector, "slab_sector"),
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
                                          prestress_designer(), spiral_designer(),
-                                         uplift_pile_designer(), shear_wall_designer(), slab_stair_designer()),
+                                         uplift_pile_designer(), pile_foundation_designer(), shear_wall_designer(), slab_stair_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {
