@@ -1,5 +1,6 @@
 #include "foundation/pile_foundation_calculation.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ std::vector<ReadBox> read_boxes(const PileFoundationInput& in) {
   std::vector<ReadBox> boxes = {{"b", c.b},         {"h", c.H},           {"b1", c.b1},
                                 {"Colum_a", c.col_a}, {"Colum_h", c.col_h}, {"Zhuang_D", c.d},
                                 {"Colum_N", c.N},   {"Mx", c.Mx},         {"Vx", c.Vx},
-                                {"R1", in.R1},      {"R2", c.R2},         {"Beam_C", c.cover},
+                                {"Beam_C", c.cover},
                                 {"Txt_D", c.D},     {"Txt_D1", in.d1},    {"Txt_SH", in.SH},
                                 {"Txt_L", in.pile_length}, {"Txt_Fk", in.fk},
                                 {"Txt_Deepth_XZ", in.eta_d}, {"Txt_Width_XZ", in.eta_b}};
@@ -64,8 +65,12 @@ PileFoundationOutcome calculate_pile_foundation(const PileFoundationInput& in) {
       return out;
     }
   }
+  // R1 and R2 are computed as the inputs change and may stand outside the
+  // range of their boxes (a strong soil, a large composite capacity): only
+  // values the formulas cannot use are refused.
   const int n = in.layer_count;
-  if (n < 1 || n > static_cast<int>(kMaxSoilLayers)) {
+  if (n < 1 || n > static_cast<int>(kMaxSoilLayers) || !std::isfinite(in.R1) || in.R1 < 0 ||
+      !std::isfinite(in.cap.R2) || !(in.cap.R2 > 0)) {
     out.refuse(data_error());
     return out;
   }

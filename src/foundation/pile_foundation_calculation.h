@@ -4,7 +4,10 @@
 // entry point runs what follows it:
 //
 //   1. the boxes the chosen layout and step type read, against their rules
-//      (a refusal names the box's own message);
+//      (a refusal names the box's own message); the computed capacities R1
+//      and R2 only as usable numbers (R1 >= 0, R2 > 0), since they follow
+//      the inputs and may stand outside the range their boxes accept when
+//      typed;
 //   2. the soil thickness: the layers in use must be thicker than the mean
 //      pile length L (equal counts as too thin) — refused with
 //      kThicknessMessage, and the window brings the page "土体信息" forward;

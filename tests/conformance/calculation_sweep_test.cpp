@@ -473,10 +473,14 @@ SweepDesigner pile_foundation_designer() {
       cap_field("My", &foundation::PileCapInput::My, has_y),
       cap_field("Vx", &foundation::PileCapInput::Vx),
       cap_field("Vy", &foundation::PileCapInput::Vy, has_y),
-      cap_field("R2", &foundation::PileCapInput::R2),
+      // R1 and R2 follow the inputs; the calculation refuses only values the
+      // formulas cannot use, with the data error.
+      cap_field("R2", &foundation::PileCapInput::R2, [](const PileFoundationInput&) { return false; }),
       number_box<PileFoundationInput>(pile_rule("Beam_C"), [](PileFoundationInput& in, double v) { in.cap.cover = v; }),
       number_box<PileFoundationInput>(pile_rule("Txt_D"), [](PileFoundationInput& in, double v) { in.cap.D = v; }),
-      number_box<PileFoundationInput>(pile_rule("R1"), [](PileFoundationInput& in, double v) { in.R1 = v; }),
+      number_box<PileFoundationInput>(
+          pile_rule("R1"), [](PileFoundationInput& in, double v) { in.R1 = v; },
+          [](const PileFoundationInput&) { return false; }),
       number_box<PileFoundationInput>(pile_rule("Txt_D1"), [](PileFoundationInput& in, double v) { in.d1 = v; }),
       number_box<PileFoundationInput>(pile_rule("Txt_SH"), [](PileFoundationInput& in, double v) { in.SH = v; }),
       number_box<PileFoundationInput>(pile_rule("Txt_L"), [](PileFoundationInput& in, double v) { in.pile_length = v; }),

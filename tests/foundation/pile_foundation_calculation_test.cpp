@@ -156,10 +156,23 @@ TEST(PileFoundationCalculation, RefusesTheBoxesTheLayoutReads) {
   EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule("L1")));
   // A box every layout reads.
   in = opening();
-  in.cap.R2 = 8000.5f;
+  in.cap.Vx = -1;
   out = calculate_pile_foundation(in);
   ASSERT_EQ(out.messages.size(), 1u);
-  EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule("R2")));
+  EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule("Vx")));
+  // The computed capacities beyond the range of their boxes still calculate
+  // (fk 3000: R1 at least 3300 kN/m^2; a composite R above 8000 kN).
+  in = opening();
+  in.fk = 3000;
+  in.R1 = 3300;
+  in.cap.R2 = 9000;
+  EXPECT_TRUE(calculate_pile_foundation(in).calculated());
+  // Values the formulas cannot use: the data error.
+  in.cap.R2 = 0;
+  out = calculate_pile_foundation(in);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text, "数据有错,请检查!");
+  EXPECT_EQ(out.messages[0].title, "桩承台设计");
 }
 
 }  // namespace
