@@ -139,9 +139,9 @@ class DesignerShell : public QObject {
   QPushButton* command_save() const { return command_save_; }
   QPushButton* command_return() const { return command_return_; }
 
-  // Before Calculate touches the result state: false stops the command with
-  // the state and the report as they were (a question that sends the user
-  // back to a page, a check whose refusal keeps the earlier result).
+  // Before a calculation, while the result state and report are still those
+  // of the last one: false stops Calculate and keeps them (the foundation
+  // windows' overlap check, answered "correct the data").
   std::function<bool()> before_calculation;
   // Before each message of an outcome (e.g. bring the page it speaks of to
   // the front).

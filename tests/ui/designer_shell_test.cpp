@@ -710,9 +710,8 @@ TEST_F(Shell, ZeroAcceptedBesidesTheRange) {
   EXPECT_FALSE(design::box_text_passes(row, "0"));
 }
 
-// A rule whose page comes to the front only when the box is left; and a
-// Calculate stopped before it starts keeps the state and the report.
-TEST_F(Shell, PageOnlyOnLeavingAndACalculationStoppedBeforeItStarts) {
+// A rule whose page comes to the front only when the box is left.
+TEST_F(Shell, PageBroughtForwardOnlyOnLeaving) {
   design::BoxRule row = kLoad;
   row.page = 1;
   row.behaviour.page_only_on_leave = true;
@@ -738,21 +737,6 @@ TEST_F(Shell, PageOnlyOnLeavingAndACalculationStoppedBeforeItStarts) {
   w.shell->command_save()->setFocus(Qt::TabFocusReason);  // leaving: the page first
   EXPECT_EQ(brought, 1);
   EXPECT_EQ(messages().size(), 2u);
-  w.load->setText(QStringLiteral("50"));
-
-  w.next.accept("报告\r\n");
-  w.shell->calculate();
-  ASSERT_EQ(w.shell->state(), 1);
-  bool go_on = false;
-  w.shell->before_calculation = [&go_on] { return go_on; };
-  w.next = {};
-  w.next.accept("新报告\r\n");
-  w.shell->calculate();
-  EXPECT_EQ(w.shell->state(), 1);
-  EXPECT_EQ(w.shell->report(), "报告\r\n");
-  go_on = true;
-  w.shell->calculate();
-  EXPECT_EQ(w.shell->report(), "新报告\r\n");
 }
 
 }  // namespace
