@@ -371,6 +371,14 @@ void zhuangji_form::add_validation() {
 void zhuangji_form::connect_handlers() {
   connect(Zhuang_Num_, &QComboBox::currentIndexChanged, this, [this] { Zhuang_Num_Click(); });
   connect(Zz_Num_, &QComboBox::currentIndexChanged, this, [this] { Zz_Num_Click(); });
+  // Picking the item already shown runs the handler too: the user can reset
+  // the layout's sizes to its defaults this way.
+  connect(Zhuang_Num_, &QComboBox::activated, this, [this](int i) {
+    if (i == last_layout_) Zhuang_Num_Click();
+  });
+  connect(Zz_Num_, &QComboBox::activated, this, [this](int i) {
+    if (i == last_step_) Zz_Num_Click();
+  });
   const auto relabel = [this] {
     Lab_D_->setText(qstring_of(Option1_->isChecked() ? pile_text::kPipeDiameter : pile_text::kSquareSide));
   };
@@ -429,6 +437,7 @@ void zhuangji_form::Form_Load() {
 void zhuangji_form::Zhuang_Num_Click() {
   const int k = Zhuang_Num_->currentIndex();
   if (k < 0) return;
+  last_layout_ = k;
   const auto layout = static_cast<PileLayout>(k);
   for (ui::SketchBox* pic : Img_CT_) pic->setVisible(false);
   Img_CT_[static_cast<std::size_t>(k)]->setVisible(true);
@@ -493,6 +502,7 @@ void zhuangji_form::Zz_Num_Click() {
   const int k = Zhuang_Num_->currentIndex();
   const int z = Zz_Num_->currentIndex();
   if (k < 0 || z < 0) return;
+  last_step_ = z;
   const QString d = box("Zhuang_D")->text();
   const bool hexagonal = layout_group(static_cast<PileLayout>(k)) == LayoutGroup::Hexagonal;
   if (k == 0) {

@@ -122,6 +122,8 @@ class zhuangji_form : public QDialog, public SoilEditorHost {
   ui::OwnResults own_;
   ui::DesignerShell* shell_ = nullptr;
   std::optional<PsiETable> psi_e_;
+  int last_layout_ = -1;  // the items the list handlers last ran for
+  int last_step_ = -1;
 
   QTabWidget* SSTab1_ = nullptr;
   std::map<std::string, QLineEdit*> boxes_;

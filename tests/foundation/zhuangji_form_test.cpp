@@ -168,6 +168,13 @@ TEST_F(Window, EveryLayoutSetsItsBoxesAndPicture) {
   EXPECT_EQ(text("b"), QStringLiteral("3.20"));
 }
 
+TEST_F(Window, PickingTheShownLayoutAgainRestoresItsDefaults) {
+  choose_layout(2);
+  w->box("b")->setText(QStringLiteral("3.3"));
+  Q_EMIT w->Zhuang_Num()->activated(2);
+  EXPECT_EQ(text("b"), QStringLiteral("2.50"));
+}
+
 TEST_F(Window, StepTypes) {
   choose_layout(2);
   w->box("L1")->setText(QStringLiteral("0.8"));
@@ -375,6 +382,14 @@ TEST_F(Window, CalculateDisplayAndTheChecksBeforeIt) {
   EXPECT_EQ(w->SSTab1()->currentIndex(), 3);
   EXPECT_EQ(w->results().state, 1);
   EXPECT_EQ(w->results().report, first);
+  // Answered No: the calculation goes on, with the neighbours in the settlement.
+  t.prompts.clear_records();
+  t.prompts.answer_message(Answer::No);
+  w->shell().command_cal()->click();
+  EXPECT_EQ(messages(t).size(), 1u);
+  EXPECT_EQ(w->results().state, 1);
+  EXPECT_NE(w->results().report, first);
+  EXPECT_NE(w->results().report.find("基础沉降计算"), std::string::npos);
   w->soil()->Check3()->setChecked(false);
   w->soil()->settlement_box()->setChecked(false);
 
