@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <variant>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "foundation/pile_cap_common.h"
 #include "foundation/pile_cap_texts.h"
 #include "foundation/pile_foundation_calculation.h"
+#include "foundation/pile_group_psi_e.h"
 #include "foundation/pile_layouts.h"
 #include "foundation/uplift_pile_box_rules.h"
 #include "foundation/uplift_pile_calculation.h"
@@ -436,6 +439,26 @@ SweepDesigner pile_foundation_designer() {
   d.valid_input = [] {
     PileFoundationInput in;  // two piles under the window's opening values
     in.cap.My = in.cap.Vy = 0;
+    // The soil checks' own inputs as the window fills them at opening.
+    in.soft.layers = in.settle.layers = in.layers;
+    in.soft.soft_layer = 4;
+    in.soft.d = 2.5;
+    in.soft.d1 = in.settle.d1 = 0.5;
+    in.soft.SH = -10;
+    in.soft.eta_d = 1.0;
+    in.soft.gamma_F = in.soft.gamma_S = in.settle.gamma_F = 20;
+    in.soft.gamma0 = 1.1;
+    in.soft.B0 = 2.0;
+    in.soft.L0 = 0.5;
+    in.settle.B = 2.5;
+    in.settle.L = 1.0;
+    in.settle.pile_size = 0.5;
+    in.settle.Sa = 1.5;
+    in.settle.nb = 1;
+    static const auto table = foundation::read_psi_e_table(
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "share" /
+         foundation::kPsiEFileName).string());
+    if (const auto* t = std::get_if<foundation::PsiETable>(&table)) in.settle.psi_e_table = t;
     return in;
   };
   d.list_refusal = foundation::cap_message(foundation::text::kDataError);
@@ -455,6 +478,10 @@ SweepDesigner pile_foundation_designer() {
             if (p > 0) in.cap.h1 = in.cap.H;
           },
           {}, false),
+      list_position<PileFoundationInput>(
+          "Check1", 2, [](PileFoundationInput& in, int p) { in.soft_layer = p == 1; }, {}, false),
+      list_position<PileFoundationInput>(
+          "Check2", 2, [](PileFoundationInput& in, int p) { in.settlement = p == 1; }, {}, false),
       cap_field("l", &foundation::PileCapInput::l, not_hex),
       cap_field("b", &foundation::PileCapInput::b),
       cap_field("h", &foundation::PileCapInput::H),
@@ -483,7 +510,10 @@ SweepDesigner pile_foundation_designer() {
           [](const PileFoundationInput&) { return false; }),
       number_box<PileFoundationInput>(pile_rule("Txt_D1"), [](PileFoundationInput& in, double v) { in.d1 = v; }),
       number_box<PileFoundationInput>(pile_rule("Txt_SH"), [](PileFoundationInput& in, double v) { in.SH = v; }),
-      number_box<PileFoundationInput>(pile_rule("Txt_L"), [](PileFoundationInput& in, double v) { in.pile_length = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_L"),
+                                      [](PileFoundationInput& in, double v) {
+                                        in.pile_length = in.soft.pile_length = in.settle.pile_length = v;
+                                      }),
       number_box<PileFoundationInput>(pile_rule("Txt_Fk"), [](PileFoundationInput& in, double v) { in.fk = v; }),
       number_box<PileFoundationInput>(pile_rule("Txt_Deepth_XZ"),
                                       [](PileFoundationInput& in, double v) { in.eta_d = v; }),
