@@ -5,6 +5,7 @@
 #include "continuous_beam/Continue_Beam_form_factory.h"
 #include "foundation/chengtai_form.h"
 #include "foundation/zhuang_form.h"
+#include "foundation/zhuangji_form.h"
 #include "wall/Shear_form.h"
 #include "wall/Wall_form_factory.h"
 #include "wall/shuichi_form.h"
@@ -71,7 +72,10 @@ DesignerTable program_designers() {
        [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
          return std::make_unique<foundation::chengtai_form>(app);
        }},
-      {"zhuangji_form", nullptr},       // 12 桩基础承台设计
+      {"zhuangji_form",                 // 12 桩基础承台设计
+       [](ui::AppContext& app) -> std::unique_ptr<QDialog> {
+         return std::make_unique<foundation::zhuangji_form>(app);
+       }},
   }};
 }
 

@@ -22,6 +22,7 @@ const BoxRule& rule_named(RuleTable table, std::string_view name) {
 }
 
 bool box_value_passes(const BoxRule& rule, double value) {
+  if (rule.zero_allowed && value == 0) return true;
   return std::isfinite(value) && rule.lo <= value && value <= rule.hi;
 }
 

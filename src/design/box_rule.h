@@ -7,7 +7,7 @@
 //
 // A box passes when its whole text reads as one decimal number (blanks at
 // the ends allowed), the number is finite, and lo <= value <= hi (both
-// bounds included).
+// bounds included), or the value is 0 where the rule also accepts 0.
 #pragma once
 
 #include <optional>
@@ -28,6 +28,9 @@ struct BoxBehaviour {
   bool focus_back = true;         // a failed leave check returns the focus to the box
   // A refused text is put back before its message is shown (false: after).
   bool put_back_before_message = false;
+  // The tabbed page comes to the front before the message only when the
+  // box is left (Enter keeps the page as it is).
+  bool page_only_on_leave = false;
 };
 
 struct BoxRule {
@@ -47,6 +50,9 @@ struct BoxRule {
   int page = 0;
   // Title of the message shown on leaving, where it differs from `title`.
   std::string_view leave_title = {};
+  // 0 is accepted besides lo..hi (a set-back that is either absent or at
+  // least lo).
+  bool zero_allowed = false;
 };
 
 using RuleTable = std::span<const BoxRule>;

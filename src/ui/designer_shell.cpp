@@ -42,6 +42,8 @@ RangeRule range_rule(const design::BoxRule& row) {
   rule.update_on_leave = row.behaviour.update_on_leave;
   rule.focus_back = row.behaviour.focus_back;
   rule.put_back_before_message = row.behaviour.put_back_before_message;
+  rule.zero_allowed = row.zero_allowed;
+  rule.before_message_on_enter = !row.behaviour.page_only_on_leave;
   return rule;
 }
 

@@ -28,6 +28,7 @@ bool RangeCheck::passes() const {
   const std::string text = box_->text().toStdString();
   if (!reads_as_number(text)) return false;
   const double v = leading_number(text);
+  if (rule_.zero_allowed && v == 0) return true;
   return rule_.lo <= v && v <= rule_.hi;
 }
 
@@ -60,7 +61,8 @@ std::vector<RangeCheck*> ValidatedFields::checks() const {
 }
 
 void ValidatedFields::show_failure(RangeCheck& check, const QString& text, CheckTrigger trigger) {
-  if (check.before_message) check.before_message();
+  const bool before = trigger == CheckTrigger::Leave || check.rule().before_message_on_enter;
+  if (before && check.before_message) check.before_message();
   const RangeRule& rule = check.rule();
   const bool leave_title = trigger == CheckTrigger::Leave && !rule.leave_title.isEmpty();
   app_.prompts().message(text, rule.icon + msg::OkOnly, leave_title ? rule.leave_title : rule.title);

@@ -46,6 +46,8 @@ struct RangeRule {
   QString leave_title = {};        // title of the leaving message, where it differs (empty: `title`)
   QString enter_message{};         // shown by a failed Enter check when not empty
   bool put_back_before_message = false;  // the put-back comes before the message box
+  bool zero_allowed = false;             // 0 passes besides lo..hi
+  bool before_message_on_enter = true;   // false: before_message runs only when the box is left
 };
 
 enum class CheckTrigger { Enter, Leave };

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <variant>
+#include <filesystem>
+#include <limits>
 
 #include "beam/beam_box_rules.h"
 #include "beam/beam_calculation.h"
@@ -37,6 +40,12 @@
 #include "wall/tank_box_rules.h"
 #include "wall/tank_calculation.h"
 #include "wall/wall_box_rules.h"
+#include "foundation/pile_box_rules.h"
+#include "foundation/pile_cap_common.h"
+#include "foundation/pile_cap_texts.h"
+#include "foundation/pile_foundation_calculation.h"
+#include "foundation/pile_group_psi_e.h"
+#include "foundation/pile_layouts.h"
 #include "support/calculation_sweep.h"
 
 namespace kov::test {
@@ -448,6 +457,126 @@ SweepDesigner footing_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Pile foundation -------------------------------------------------------
+
+SweepDesigner pile_foundation_designer() {
+  using foundation::LayoutGroup;
+  using foundation::PileFoundationInput;
+  using foundation::pile_rule;
+  // The window reads its boxes as double values and refuses a value its rule
+  // refuses before the single-precision field holds it: a value too small
+  // for a single is kept as the least positive single, which the rule still
+  // refuses, instead of becoming an accepted 0.
+  auto single = [](double v) {
+    const auto f = static_cast<float>(v);
+    return (f == 0 && v != 0) ? std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(v)) : f;
+  };
+  auto group = [](const PileFoundationInput& in) { return foundation::layout_group(in.cap.layout); };
+  auto cap_field = [=](const char* name, float foundation::PileCapInput::*m,
+                       std::function<bool(const PileFoundationInput&)> read = {}) {
+    return number_box<PileFoundationInput>(
+        pile_rule(name), [=](PileFoundationInput& in, double v) { in.cap.*m = single(v); }, std::move(read));
+  };
+  auto not_hex = [=](const PileFoundationInput& in) { return group(in) != LayoutGroup::Hexagonal; };
+  auto has_L1 = [=](const PileFoundationInput& in) {
+    return group(in) == LayoutGroup::ThreePiles || group(in) == LayoutGroup::Rectangular;
+  };
+  auto has_y = [=](const PileFoundationInput& in) { return group(in) != LayoutGroup::TwoPiles; };
+  auto steps = [=](const PileFoundationInput& in) {
+    return group(in) == LayoutGroup::Rectangular || group(in) == LayoutGroup::Hexagonal;
+  };
+  auto tier2 = [=](const PileFoundationInput& in) { return steps(in) && in.cap.steps != foundation::CapSteps::None; };
+  auto tier3 = [=](const PileFoundationInput& in) { return steps(in) && in.cap.steps == foundation::CapSteps::ThreeTiers; };
+
+  SweepDescriptor<PileFoundationInput> d;
+  d.name = "pile_foundation";
+  d.valid_input = [] {
+    PileFoundationInput in;  // two piles under the window's opening values
+    in.cap.My = in.cap.Vy = 0;
+    // The soil checks' own inputs as the window fills them at opening.
+    in.soft.layers = in.settle.layers = in.layers;
+    in.soft.soft_layer = 4;
+    in.soft.d = 2.5;
+    in.soft.d1 = in.settle.d1 = 0.5;
+    in.soft.SH = -10;
+    in.soft.eta_d = 1.0;
+    in.soft.gamma_F = in.soft.gamma_S = in.settle.gamma_F = 20;
+    in.soft.gamma0 = 1.1;
+    in.soft.B0 = 2.0;
+    in.soft.L0 = 0.5;
+    in.settle.B = 2.5;
+    in.settle.L = 1.0;
+    in.settle.pile_size = 0.5;
+    in.settle.Sa = 1.5;
+    in.settle.nb = 1;
+    static const auto table = foundation::read_psi_e_table(
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "share" /
+         foundation::kPsiEFileName).string());
+    if (const auto* t = std::get_if<foundation::PsiETable>(&table)) in.settle.psi_e_table = t;
+    return in;
+  };
+  d.list_refusal = foundation::cap_message(foundation::text::kDataError);
+  d.calculate = [](const PileFoundationInput& in) -> design::Outcome {
+    return foundation::calculate_pile_foundation(in);
+  };
+  d.echoes_typed_texts = false;
+  d.fields = {
+      list_position<PileFoundationInput>(
+          "Zhuang_Num", 12,
+          [](PileFoundationInput& in, int p) { in.cap.layout = static_cast<foundation::PileLayout>(p); }, {}, false),
+      list_position<PileFoundationInput>(
+          "Zz_Num", 3,
+          [](PileFoundationInput& in, int p) {
+            // As the window's step-type handler: h1 takes the cap height.
+            in.cap.steps = static_cast<foundation::CapSteps>(p);
+            if (p > 0) in.cap.h1 = in.cap.H;
+          },
+          {}, false),
+      list_position<PileFoundationInput>(
+          "Check1", 2, [](PileFoundationInput& in, int p) { in.soft_layer = p == 1; }, {}, false),
+      list_position<PileFoundationInput>(
+          "Check2", 2, [](PileFoundationInput& in, int p) { in.settlement = p == 1; }, {}, false),
+      cap_field("l", &foundation::PileCapInput::l, not_hex),
+      cap_field("b", &foundation::PileCapInput::b),
+      cap_field("h", &foundation::PileCapInput::H),
+      cap_field("L1", &foundation::PileCapInput::L1, has_L1),
+      cap_field("b1", &foundation::PileCapInput::b1),
+      cap_field("h1", &foundation::PileCapInput::h1, tier2),
+      cap_field("L2", &foundation::PileCapInput::L2,
+                [=](const PileFoundationInput& in) { return tier3(in) && group(in) == LayoutGroup::Rectangular; }),
+      cap_field("b2", &foundation::PileCapInput::b2, tier3),
+      cap_field("h2", &foundation::PileCapInput::h2, tier3),
+      cap_field("Colum_a", &foundation::PileCapInput::col_a),
+      cap_field("Colum_h", &foundation::PileCapInput::col_h),
+      cap_field("Zhuang_D", &foundation::PileCapInput::d),
+      cap_field("Colum_N", &foundation::PileCapInput::N),
+      cap_field("Mx", &foundation::PileCapInput::Mx),
+      cap_field("My", &foundation::PileCapInput::My, has_y),
+      cap_field("Vx", &foundation::PileCapInput::Vx),
+      cap_field("Vy", &foundation::PileCapInput::Vy, has_y),
+      // R1 and R2 follow the inputs; the calculation refuses only values the
+      // formulas cannot use, with the data error.
+      cap_field("R2", &foundation::PileCapInput::R2, [](const PileFoundationInput&) { return false; }),
+      number_box<PileFoundationInput>(pile_rule("Beam_C"), [](PileFoundationInput& in, double v) { in.cap.cover = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_D"), [](PileFoundationInput& in, double v) { in.cap.D = v; }),
+      number_box<PileFoundationInput>(
+          pile_rule("R1"), [](PileFoundationInput& in, double v) { in.R1 = v; },
+          [](const PileFoundationInput&) { return false; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_D1"), [](PileFoundationInput& in, double v) { in.d1 = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_SH"), [](PileFoundationInput& in, double v) { in.SH = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_L"),
+                                      [](PileFoundationInput& in, double v) {
+                                        in.pile_length = in.soft.pile_length = in.settle.pile_length = v;
+                                      }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Fk"), [](PileFoundationInput& in, double v) { in.fk = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Deepth_XZ"),
+                                      [](PileFoundationInput& in, double v) { in.eta_d = v; }),
+      number_box<PileFoundationInput>(pile_rule("Txt_Width_XZ"),
+                                      [](PileFoundationInput& in, double v) { in.eta_b = v; }),
+  };
+  return sweep_designer(std::move(d));
+}
+
 // ---- Shear wall ------------------------------------------------------------
 
 SweepDesigner shear_wall_designer() {
@@ -616,7 +745,7 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
                                          prestress_designer(), spiral_designer(),
                                          uplift_pile_designer(), shear_wall_designer(), slab_stair_designer(),
-                                         footing_designer(), tank_designer()),
+                                         footing_designer(), pile_foundation_designer(), tank_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {

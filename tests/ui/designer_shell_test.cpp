@@ -780,3 +780,66 @@ TEST_F(Shell, EndWithAnUnsavedYesAndTheLeaveHook) {
 
 }  // namespace
 }  // namespace kov
+
+namespace kov {
+namespace {
+
+// A rule that accepts 0 besides its range (a set-back that is absent or at
+// least 0.2), on Enter as on leaving, in the window and in the rule table.
+TEST_F(Shell, ZeroAcceptedBesidesTheRange) {
+  design::BoxRule row{"setback", 0.2, 5, "限制在0.2～5m之间！", "输入", "m"};
+  row.zero_allowed = true;
+  struct Case {
+    const char* text;
+    bool passes;
+  };
+  const Case cases[] = {{"0", true}, {"0.0", true}, {"0.2", true}, {"5", true},
+                        {"0.1", false}, {"-0.1", false}, {"5.1", false}, {"", false}};
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  w.shell->add_box(w.load, row);
+  w.show();
+  w.tabs->setCurrentIndex(1);
+  w.load->setFocus(Qt::MouseFocusReason);
+  for (const Case& c : cases) {
+    t.prompts.clear_records();
+    if (!c.passes) t.prompts.answer_message(Answer::Ok);
+    w.load->setText(QString::fromLatin1(c.text));
+    QTest::keyClick(w.load, Qt::Key_Return);
+    EXPECT_EQ(messages().empty(), c.passes) << c.text;
+    EXPECT_EQ(design::box_text_passes(row, c.text), c.passes) << c.text;
+  }
+  row.zero_allowed = false;
+  EXPECT_FALSE(design::box_text_passes(row, "0"));
+}
+
+// A rule whose page comes to the front only when the box is left.
+TEST_F(Shell, PageBroughtForwardOnlyOnLeaving) {
+  design::BoxRule row = kLoad;
+  row.page = 1;
+  row.behaviour.page_only_on_leave = true;
+  row.behaviour.put_back_on_enter = false;
+  TabbedWindow w(t.app, test_profile(), own.binding());
+  w.shell->set_pages(w.tabs);
+  int brought = 0;
+  ui::BoxHooks hooks;
+  hooks.before_message = [&] {
+    ++brought;
+    w.tabs->setCurrentIndex(1);
+  };
+  w.shell->add_box(w.load, row, std::move(hooks));
+  w.show();
+  w.tabs->setCurrentIndex(1);
+  w.load->setFocus(Qt::MouseFocusReason);
+  w.load->setText(QStringLiteral("150"));
+  t.prompts.answer_message(Answer::Ok);
+  QTest::keyClick(w.load, Qt::Key_Return);  // Enter: the message only
+  EXPECT_EQ(brought, 0);
+  EXPECT_EQ(w.load->text(), QStringLiteral("150"));
+  t.prompts.answer_message(Answer::Ok);
+  w.shell->command_save()->setFocus(Qt::TabFocusReason);  // leaving: the page first
+  EXPECT_EQ(brought, 1);
+  EXPECT_EQ(messages().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kov

@@ -1,0 +1,125 @@
+#include "foundation/pile_foundation_calculation.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "design/box_rule.h"
+#include "design/finite.h"
+#include "foundation/pile_box_rules.h"
+#include "foundation/pile_cap_check.h"
+#include "foundation/pile_cap_common.h"
+#include "foundation/pile_cap_texts.h"
+#include "foundation/pile_layouts.h"
+#include "foundation/pile_window_texts.h"
+
+namespace kov::foundation {
+namespace {
+
+struct ReadBox {
+  std::string_view name;
+  double value;
+};
+
+// The boxes the layout and the step type let the user fill, with their values.
+std::vector<ReadBox> read_boxes(const PileFoundationInput& in) {
+  const PileCapInput& c = in.cap;
+  const LayoutGroup g = layout_group(c.layout);
+  const bool steps = g == LayoutGroup::Rectangular || g == LayoutGroup::Hexagonal;
+  std::vector<ReadBox> boxes = {{"b", c.b},         {"h", c.H},           {"b1", c.b1},
+                                {"Colum_a", c.col_a}, {"Colum_h", c.col_h}, {"Zhuang_D", c.d},
+                                {"Colum_N", c.N},   {"Mx", c.Mx},         {"Vx", c.Vx},
+                                {"Beam_C", c.cover},
+                                {"Txt_D", c.D},     {"Txt_D1", in.d1},    {"Txt_SH", in.SH},
+                                {"Txt_L", in.pile_length}, {"Txt_Fk", in.fk},
+                                {"Txt_Deepth_XZ", in.eta_d}, {"Txt_Width_XZ", in.eta_b}};
+  if (g != LayoutGroup::Hexagonal) boxes.push_back({"l", c.l});
+  if (g == LayoutGroup::ThreePiles || g == LayoutGroup::Rectangular) boxes.push_back({"L1", c.L1});
+  if (g != LayoutGroup::TwoPiles) {
+    boxes.push_back({"My", c.My});
+    boxes.push_back({"Vy", c.Vy});
+  }
+  if (steps && c.steps != CapSteps::None) boxes.push_back({"h1", c.h1});
+  if (steps && c.steps == CapSteps::ThreeTiers) {
+    if (g == LayoutGroup::Rectangular) boxes.push_back({"L2", c.L2});
+    boxes.push_back({"b2", c.b2});
+    boxes.push_back({"h2", c.h2});
+  }
+  return boxes;
+}
+
+design::Message data_error() { return cap_message(text::kDataError); }
+
+}  // namespace
+
+std::string cap_code(const std::string& typed) {
+  const auto first = typed.find_first_not_of(' ');
+  return first == std::string::npos ? std::string(pile_text::kBlankCode) : typed;
+}
+
+PileFoundationOutcome calculate_pile_foundation(const PileFoundationInput& in) {
+  PileFoundationOutcome out;
+  for (const ReadBox& box : read_boxes(in)) {
+    if (auto m = design::refusal_of_value(pile_rule(box.name), box.value)) {
+      out.refuse(*m);
+      return out;
+    }
+  }
+  // R1 and R2 are computed as the inputs change and may stand outside the
+  // range of their boxes (a strong soil, a large composite capacity): only
+  // values the formulas cannot use are refused.
+  const int n = in.layer_count;
+  if (n < 1 || n > static_cast<int>(kMaxSoilLayers) || !std::isfinite(in.R1) || in.R1 < 0 ||
+      !std::isfinite(in.cap.R2) || !(in.cap.R2 > 0)) {
+    out.refuse(data_error());
+    return out;
+  }
+
+  // The soil under the cap must reach below the pile tips.
+  float thickness = 0;
+  for (int i = 0; i < n; ++i) thickness += static_cast<float>(in.layers[static_cast<std::size_t>(i)].TU_H);
+  if (static_cast<float>(in.pile_length) >= thickness) {
+    out.thickness_refused = true;
+    out.refuse({std::string(pile_text::kThicknessMessage), std::string(pile_text::kThicknessTitle),
+                design::kPlainMessage});
+    return out;
+  }
+
+  out.code = cap_code(in.cap.code);
+  PileCapInput cap = in.cap;
+  cap.code = out.code;
+  const PileCapOutcome checked = check_pile_cap(cap);
+  for (const design::Message& m : checked.messages) out.messages.push_back(m);
+  if (!checked.calculated()) return out;  // the cap check's own message ends it
+  std::string report = checked.report;
+
+  if (in.soft_layer) {
+    SoftLayerInput soft = in.soft;
+    soft.variant = SoilVariant::Pile;
+    soft.N = checked.Cap_N;
+    soft.G = checked.Cap_G;
+    soft.l = checked.Cap_l;
+    soft.b = checked.Cap_b;
+    const design::Outcome s = soft_layer_section(soft);
+    if (!s.calculated()) {
+      out.refuse(s.messages.empty() ? data_error() : s.messages.back());
+      return out;
+    }
+    report += s.report;
+  }
+  if (in.settlement) {
+    SettlementInput settle = in.settle;
+    settle.variant = SoilVariant::Pile;
+    settle.N = checked.Cap_N;
+    const design::Outcome s = settlement_section(settle);
+    if (!s.calculated()) {
+      out.refuse(s.messages.empty() ? data_error() : s.messages.back());
+      return out;
+    }
+    report += s.report;
+  }
+  out.accept(std::move(report));
+  return out;
+}
+
+}  // namespace kov::foundation

@@ -1,0 +1,179 @@
+// The pile foundation calculation: the soil-thickness stop, the blank code,
+// the layout reaching its cap check, the soil sections after a completed
+// cap check only, and refusals of the boxes the layout reads.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "foundation/hex_pile_cap.h"
+#include "foundation/pile_box_rules.h"
+#include "foundation/pile_foundation_calculation.h"
+#include "foundation/rect_pile_cap.h"
+#include "foundation/pile_window_texts.h"
+#include "psi_e_table_path.h"
+
+namespace kov::foundation {
+namespace {
+
+const PsiETable& psi_e() {
+  static const PsiETable t = std::get<PsiETable>(read_psi_e_table(psi_e_table_path()));
+  return t;
+}
+
+// The window's opening values: two piles, four layers of 5 m, L 10.
+PileFoundationInput opening() {
+  PileFoundationInput in;
+  in.cap.code = "ZJ1";
+  in.cap.My = 0;
+  in.cap.Vy = 0;
+  in.soft.layers = in.layers;
+  in.soft.soft_layer = 2;
+  in.soft.d = 2.5;
+  in.soft.d1 = 0.5;
+  in.soft.SH = -10;
+  in.soft.eta_d = 1.0;
+  in.soft.gamma_F = 20;
+  in.soft.gamma_S = 20;
+  in.soft.gamma0 = 1.1;
+  in.soft.B0 = 2.0;
+  in.soft.L0 = 0.5;
+  in.soft.pile_length = 10;
+  in.settle.layers = in.layers;
+  in.settle.L = 1.0;
+  in.settle.B = 2.5;
+  in.settle.d1 = 0.5;
+  in.settle.gamma_F = 20;
+  in.settle.pile_length = 10;
+  in.settle.pile_size = 0.5;
+  in.settle.Sa = 1.5;
+  in.settle.nb = 1;
+  in.settle.psi_e_table = &psi_e();
+  return in;
+}
+
+TEST(PileFoundationCalculation, OpeningValuesCalculate) {
+  const PileFoundationOutcome out = calculate_pile_foundation(opening());
+  ASSERT_TRUE(out.calculated()) << (out.messages.empty() ? "" : out.messages.back().text);
+  EXPECT_NE(out.report.find("ZJ1"), std::string::npos);
+}
+
+TEST(PileFoundationCalculation, SoilNotThickerThanThePilesStops) {
+  PileFoundationInput in = opening();
+  in.pile_length = 20.0;  // four layers of 5 m: equal counts as too thin
+  PileFoundationOutcome out = calculate_pile_foundation(in);
+  EXPECT_FALSE(out.calculated());
+  EXPECT_TRUE(out.thickness_refused);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text, pile_text::kThicknessMessage);
+  EXPECT_EQ(out.messages[0].title, pile_text::kThicknessTitle);
+  EXPECT_EQ(out.messages[0].style, design::kPlainMessage);
+  EXPECT_TRUE(out.report.empty());
+
+  in.pile_length = 19.9;
+  in.soft.pile_length = in.settle.pile_length = 19.9;
+  out = calculate_pile_foundation(in);
+  EXPECT_FALSE(out.thickness_refused);
+  EXPECT_TRUE(out.calculated());
+}
+
+TEST(PileFoundationCalculation, BlankCodeBecomesZJx) {
+  PileFoundationInput in = opening();
+  in.cap.code = "   ";
+  const PileFoundationOutcome out = calculate_pile_foundation(in);
+  ASSERT_TRUE(out.calculated());
+  EXPECT_EQ(out.code, "ZJx");
+  EXPECT_NE(out.report.find("ZJx"), std::string::npos);
+}
+
+TEST(PileFoundationCalculation, ItemsFourAndFiveReachDifferentChecks) {
+  PileFoundationInput in = opening();
+  in.cap.H = 1.2f;
+  in.cap.h1 = 0;
+  in.cap.d = 0.5f;
+  in.cap.b1 = in.cap.L1 = 0.5f;
+  in.cap.My = in.cap.Vy = 50;
+  in.layers[0].TU_H = 20;  // thick soil for any pile length
+
+  PileFoundationInput rect = in;
+  rect.cap.layout = PileLayout::SixPilesRectangular;
+  rect.cap.l = 2.5f;
+  rect.cap.b = 4.0f;
+  PileCapInput rect_cap = rect.cap;
+  rect_cap.code = "ZJ1";
+  const PileFoundationOutcome r = calculate_pile_foundation(rect);
+  EXPECT_EQ(r.report, ZJ_12(rect_cap).report);
+  EXPECT_EQ(r.calculated(), ZJ_12(rect_cap).calculated());
+
+  PileFoundationInput hex = in;
+  hex.cap.layout = PileLayout::SixPilesHexagonal;
+  hex.cap.l = 0;
+  hex.cap.L1 = 0;
+  hex.cap.b = 1.5f;
+  PileCapInput hex_cap = hex.cap;
+  hex_cap.code = "ZJ1";
+  const PileFoundationOutcome h = calculate_pile_foundation(hex);
+  EXPECT_EQ(h.report, ZJ_7(hex_cap).report);
+  EXPECT_EQ(h.calculated(), ZJ_7(hex_cap).calculated());
+  EXPECT_NE(r.report, h.report);
+}
+
+TEST(PileFoundationCalculation, SoftLayerBeforeSettlementAndOnlyAfterACompletedCapCheck) {
+  PileFoundationInput in = opening();
+  in.soft_layer = true;
+  in.settlement = true;
+  in.soft.soft_layer = 3;  // top at 10 m, the pile tips at 10 m
+  PileFoundationOutcome out = calculate_pile_foundation(in);
+  ASSERT_TRUE(out.calculated()) << (out.messages.empty() ? "" : out.messages.back().text);
+  const auto soft = out.report.find("软弱下卧层验算");
+  const auto settle = out.report.find("基础沉降计算");
+  ASSERT_NE(soft, std::string::npos);
+  ASSERT_NE(settle, std::string::npos);
+  EXPECT_LT(soft, settle);
+
+  // A cap check that stops on its geometry message: no soil section, state 0.
+  in.cap.b = 1.0f;  // piles closer than 2.5 d
+  out = calculate_pile_foundation(in);
+  EXPECT_FALSE(out.calculated());
+  EXPECT_TRUE(out.report.empty());
+  ASSERT_FALSE(out.messages.empty());
+}
+
+TEST(PileFoundationCalculation, RefusesTheBoxesTheLayoutReads) {
+  // The two-pile cap does not read L1, h1, My: values their boxes refuse pass.
+  PileFoundationInput in = opening();
+  in.cap.L1 = 0.1f;
+  in.cap.h1 = 0;
+  in.cap.My = -5;
+  EXPECT_TRUE(calculate_pile_foundation(in).calculated());
+  // A rectangular cap reads L1: 0 passes, 0.1 is refused with its message.
+  in = opening();
+  in.layers[0].TU_H = 20;
+  in.cap.layout = PileLayout::FourPiles;
+  in.cap.l = in.cap.b = 2.5f;
+  in.cap.L1 = 0.1f;
+  PileFoundationOutcome out = calculate_pile_foundation(in);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule("L1")));
+  // A box every layout reads.
+  in = opening();
+  in.cap.Vx = -1;
+  out = calculate_pile_foundation(in);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule("Vx")));
+  // The computed capacities beyond the range of their boxes still calculate
+  // (fk 3000: R1 at least 3300 kN/m^2; a composite R above 8000 kN).
+  in = opening();
+  in.fk = 3000;
+  in.R1 = 3300;
+  in.cap.R2 = 9000;
+  EXPECT_TRUE(calculate_pile_foundation(in).calculated());
+  // Values the formulas cannot use: the data error.
+  in.cap.R2 = 0;
+  out = calculate_pile_foundation(in);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text, "数据有错,请检查!");
+  EXPECT_EQ(out.messages[0].title, "桩承台设计");
+}
+
+}  // namespace
+}  // namespace kov::foundation
