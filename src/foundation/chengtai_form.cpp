@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/chengtai_form_texts.h"
+#include "foundation/foundation_reference_tables.h"
 #include "foundation/footing_box_rules.h"
 #include "foundation/footing_sketch.h"
 #include "foundation/foundation_form_profile.h"
@@ -40,46 +41,6 @@ QLineEdit* make_box(QWidget* parent, const char* name, const char* text) {
   e->setFixedWidth(80);
   return e;
 }
-
-// The reference tables of the correction factors (GBJ 7-89): bearing
-// capacity by soil class, the pressure spread angle and the settlement
-// factor.
-const char* const kReferenceTables =
-    "<style>td, th { padding: 1px 6px; } table { border-collapse: collapse; }</style>"
-    "<p><b>承载力修正系数</b></p>"
-    "<table border='1'>"
-    "<tr><th colspan='2'>土的类别</th><th nowrap>ηb</th><th nowrap>ηd</th></tr>"
-    "<tr><td rowspan='2'>淤泥和淤泥质土</td><td nowrap>fk&lt;50kPa</td><td nowrap>0</td><td nowrap>1.0</td></tr>"
-    "<tr><td nowrap>fk≥50kPa</td><td nowrap>0</td><td nowrap>1.1</td></tr>"
-    "<tr><td colspan='2'>人工填土<br>e或IL大于等于0.85的粘性土<br>e≥0.85或Sr&gt;0.5的粉土</td><td nowrap>0</td>"
-    "<td nowrap>1.1</td></tr>"
-    "<tr><td rowspan='2'>红粘土</td><td nowrap>含水比αw&gt;0.8</td><td nowrap>0</td><td nowrap>1.2</td></tr>"
-    "<tr><td nowrap>含水比αw≤0.8</td><td nowrap>0.15</td><td nowrap>1.4</td></tr>"
-    "<tr><td colspan='2'>e及IL均小于0.85的粘性土</td><td nowrap>0.3</td><td nowrap>1.6</td></tr>"
-    "<tr><td colspan='2'>e&lt;0.85及Sr≤0.5的粉土</td><td nowrap>0.5</td><td nowrap>2.2</td></tr>"
-    "<tr><td colspan='2'>粉砂、细砂（不包括很湿与饱和时的稍密状态）</td><td nowrap>2.0</td><td nowrap>3.0</td></tr>"
-    "<tr><td colspan='2'>中砂、粗砂、砾砂和碎石土</td><td nowrap>3.0</td><td nowrap>4.4</td></tr>"
-    "</table>"
-    "<p>注：1. 强风化的岩石，可参照所风化成的相应土类取值；<br>"
-    "2. Sr≤0.5时为稍湿，0.5&lt;Sr≤0.8时为很湿，Sr&gt;0.8时为饱和。</p>"
-    "<table><tr><td valign='top'>"
-    "<p><b>地基压力扩散角θ</b></p>"
-    "<table border='1'>"
-    "<tr><th rowspan='2'>Es1/Es2</th><th colspan='2'>z/b</th></tr>"
-    "<tr><th nowrap>0.25</th><th nowrap>0.50</th></tr>"
-    "<tr><td nowrap>3</td><td nowrap>6°</td><td nowrap>23°</td></tr>"
-    "<tr><td nowrap>5</td><td nowrap>10°</td><td nowrap>25°</td></tr>"
-    "<tr><td nowrap>10</td><td nowrap>20°</td><td nowrap>30°</td></tr>"
-    "</table>"
-    "<p>注：z&lt;0.25b时一般取θ=0°；<br>z&gt;0.50b时θ值不变。</p>"
-    "</td><td valign='top'>"
-    "<p><b>沉降计算经验系数ψs</b></p>"
-    "<table border='1'>"
-    "<tr><th nowrap>Es(MPa)</th><th nowrap>2.5</th><th nowrap>4.0</th><th nowrap>7.0</th><th nowrap>15.0</th><th nowrap>20.0</th></tr>"
-    "<tr><td nowrap>p0≥fk</td><td nowrap>1.4</td><td nowrap>1.3</td><td nowrap>1.0</td><td nowrap>0.4</td><td nowrap>0.2</td></tr>"
-    "<tr><td nowrap>p0≤0.75fk</td><td nowrap>1.1</td><td nowrap>1.0</td><td nowrap>0.7</td><td nowrap>0.4</td><td nowrap>0.2</td></tr>"
-    "</table>"
-    "</td></tr></table>";
 
 }  // namespace
 
@@ -260,7 +221,7 @@ QWidget* chengtai_form::build_soil_page() {
 QWidget* chengtai_form::build_factors_page() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  reference_tables_ = new QLabel(q(kReferenceTables), page);
+  reference_tables_ = new QLabel(q(foundation_reference_tables_html()), page);
   reference_tables_->setObjectName(QStringLiteral("Picture4"));
   reference_tables_->setTextFormat(Qt::RichText);
   reference_tables_->setFont(ui::songti_font(9));

@@ -23,7 +23,7 @@
 #include "foundation/pile_layout_picture.h"
 #include "foundation/pile_layouts.h"
 #include "foundation/pile_window_texts.h"
-#include "foundation/pile_reference_tables.h"
+#include "foundation/foundation_reference_tables.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "ui/app_context.h"
@@ -304,7 +304,7 @@ QWidget* zhuangji_form::build_soil_page() {
 QWidget* zhuangji_form::build_reference_page() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  auto* picture = new QLabel(QString::fromUtf8(pile_reference_tables_html()), page);
+  auto* picture = new QLabel(QString::fromUtf8(foundation_reference_tables_html()), page);
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->setTextFormat(Qt::RichText);
   picture->setAlignment(Qt::AlignTop | Qt::AlignLeft);

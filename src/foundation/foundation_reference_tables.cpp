@@ -1,8 +1,8 @@
-#include "foundation/pile_reference_tables.h"
+#include "foundation/foundation_reference_tables.h"
 
 namespace kov::foundation {
 
-const char* pile_reference_tables_html() {
+const char* foundation_reference_tables_html() {
   return R"(<table cellspacing="0" cellpadding="2" border="1">
 <tr><th colspan="3">承载力修正系数</th></tr>
 <tr><th>土的类别</th><th>η<sub>b</sub></th><th>η<sub>d</sub></th></tr>

@@ -1,4 +1,4 @@
-// The reference page of the pile foundation window: three tables from which
+// The reference page of both foundation windows ("修正系数"): three tables from which
 // the user reads the factors typed on the soil page and into the soft-layer
 // and settlement inputs — the bearing-capacity correction factors eta_b and
 // eta_d by soil class, the pressure spread angle theta by Es1/Es2 and z/b,
@@ -8,6 +8,6 @@
 
 namespace kov::foundation {
 
-const char* pile_reference_tables_html();
+const char* foundation_reference_tables_html();
 
 }  // namespace kov::foundation
