@@ -32,6 +32,7 @@
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
+#include "ui/window_placement.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_drawing_surface.h"
@@ -312,7 +313,7 @@ void Continue_Beam_form::Form_Load() {
   shared.Mouse_Mode.clear();
   shared.Mouse_Step = 0;
   editor_.Win_Select = 0;
-  move(0, 0);
+  ui::place_window_frame(*this, QPoint(0, 0));
   band(RubberBand{});
   show_panel(0);
   mnu_save_result_->setEnabled(false);
