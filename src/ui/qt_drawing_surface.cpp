@@ -1,5 +1,7 @@
 #include "ui/qt_drawing_surface.h"
 
+#include "ui/image_line_raster.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -20,7 +22,11 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
-  painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+  if (image_lines_apply(painter_)) {
+    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), colour_.rgb());
+  } else {
+    painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+  }
   pending_.clear();
 }
 

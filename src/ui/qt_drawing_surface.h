@@ -2,7 +2,8 @@
 // World coordinates are mapped onto `device_area` by set_scale(); pens are
 // cosmetic (their width is in device pixels at any scale) and text stays
 // upright when y points up.  Lines drawn one after another with one pen are
-// painted together (a diagram's stroke-font labels are many short lines);
+// painted together (a diagram's stroke-font labels are many short lines),
+// on an image set pixel by pixel where the pen allows (ui/image_line_raster.h);
 // every other operation, a pen change and the destructor paint them first.
 #pragma once
 

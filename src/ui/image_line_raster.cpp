@@ -1,0 +1,123 @@
+#include "ui/image_line_raster.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QRegion>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kov::ui {
+
+namespace {
+
+// Liang-Barsky: cuts the segment to the box [x0, x1] x [y0, y1]; false when
+// nothing of it lies inside.
+bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;  // parallel to this edge and outside it
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double sx = ax, sy = ay;
+  ax = sx + t0 * dx;
+  ay = sy + t0 * dy;
+  bx = sx + t1 * dx;
+  by = sy + t1 * dy;
+  return true;
+}
+
+}  // namespace
+
+bool image_lines_apply(const QPainter& painter) {
+  if (!painter.isActive()) return false;
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
+  auto* image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 || !image->isDetached()) return false;
+  if (image->devicePixelRatio() != 1.0) return false;
+  if (painter.worldTransform().type() > QTransform::TxTranslate) return false;
+  if (painter.testRenderHint(QPainter::Antialiasing)) return false;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const QPen& pen = painter.pen();
+  if (pen.style() != Qt::SolidLine || pen.width() > 1 || !pen.isCosmetic()) return false;
+  if (pen.color().alpha() != 255 || pen.brush().style() != Qt::SolidPattern) return false;
+  if (painter.hasClipping() && painter.clipRegion().rectCount() > 1) return false;
+  return true;
+}
+
+void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb colour) {
+  auto* image = static_cast<QImage*>(painter.device());
+  QRect clip = image->rect();
+  if (painter.hasClipping()) {
+    // The clip is kept in the painter's logical coordinates; with a shift
+    // only, the device rectangle is that rectangle shifted.
+    clip &= painter.clipRegion().boundingRect().translated(
+        qRound(painter.worldTransform().dx()), qRound(painter.worldTransform().dy()));
+  }
+  set_lines_in_image(*image, clip, painter.worldTransform().dx(), painter.worldTransform().dy(), lines, count,
+                     colour);
+}
+
+void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double dy, const QLineF* lines,
+                        int count, QRgb colour) {
+  const QRect clip = clip_in & image.rect();
+  if (clip.isEmpty()) return;
+  // constBits() does not detach; the caller has made sure the image holds
+  // its pixels alone.
+  auto* const bits = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb pixel = 0xff000000u | colour;
+  auto set = [&](int x, int y) {
+    if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom()) return;
+    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+  };
+  // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
+  // every pixel that can round into the clip.
+  const double x0 = clip.left() - 0.5, x1 = clip.right() + 0.5;
+  const double y0 = clip.top() - 0.5, y1 = clip.bottom() + 0.5;
+  for (int i = 0; i < count; ++i) {
+    double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
+    double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
+    if (!cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
+    // The cut ends lie at least half a pixel right of and below -1, so
+    // adding one half and truncating rounds to the nearest pixel.
+    int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
+    const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
+    // Bresenham, both ends included.
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
+    int err = ddx + ddy;
+    for (;;) {
+      set(xa, ya);
+      if (xa == xb && ya == yb) break;
+      const int e2 = 2 * err;
+      if (e2 >= ddy) {
+        err += ddy;
+        xa += sx;
+      }
+      if (e2 <= ddx) {
+        err += ddx;
+        ya += sy;
+      }
+    }
+  }
+}
+
+}  // namespace kov::ui
