@@ -95,7 +95,9 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
     double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
     double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
-    if (!cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
+    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
+                        by <= y1;  // most lines: nothing to cut
+    if (!inside && !cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
     // The cut ends lie at least half a pixel right of and below -1, so
     // adding one half and truncating rounds to the nearest pixel.
     int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
