@@ -9,6 +9,7 @@
 //   cmake --build build/release --target continuous_beam_drawing_benchmark
 //   build/release/continuous_beam_drawing_benchmark [repetitions]
 // The editor expects the geometry well under 2 ms and a repaint under 16 ms.
+#include "benchmark_timing.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +24,7 @@ namespace {
 
 using namespace kov;
 using namespace kov::continuous_beam;
+using kov::benchmarks::time_runs;
 
 // A surface that draws nothing and counts the lines it is given.
 class NullSurface : public DrawingSurface {
@@ -71,14 +73,6 @@ ContinuousBeamModel largest_beam() {
   return m;
 }
 
-template <class F>
-double time_ms(int repetitions, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < repetitions; ++i) f();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count() / repetitions;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,20 +85,20 @@ int main(int argc, char** argv) {
     ContinuousBeamModel m = largest_beam();
     m.Fig_Mode = mode;
     NullSurface null;
-    const double geometry = time_ms(repetitions, [&] {
+    const auto geometry = time_runs(repetitions, [&] {
       null.lines = 0;
       draw_all(m, null, width * twips, height * twips);
     });
     QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
-    const double repaint = time_ms(repetitions, [&] {
+    const auto repaint = time_runs(repetitions, [&] {
       QPainter painter(&image);
       ui::QtDrawingSurface s(painter, QRectF(0, 0, width, height), Qt::black);
       draw_all(m, s, width * twips, height * twips);
     });
-    std::printf("%-10s %ld lines: geometry %.3f ms, repaint %.3f ms\n", mode, null.lines, geometry,
-                repaint);
+    std::printf("%-10s %ld lines: geometry %.3f ms (best %.3f), repaint %.3f ms (best %.3f)\n", mode, null.lines,
+                geometry.mean_ms, geometry.best_ms, repaint.mean_ms, repaint.best_ms);
   }
   return 0;
 }

@@ -13,6 +13,7 @@
 //   cmake --build build/release --target continuous_beam_editor_benchmark
 //   build/release/continuous_beam_editor_benchmark [repetitions]
 // The editor expects each under 16 ms.
+#include "benchmark_timing.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -30,6 +31,7 @@ namespace {
 
 using namespace kov;
 using namespace kov::continuous_beam;
+using kov::benchmarks::time_runs;
 
 constexpr int kWidth = 1600, kHeight = 1000;  // pixels of the drawing area, panel included
 constexpr float kTwips = 15;                  // at 96 dots per inch
@@ -88,14 +90,6 @@ class ImageHost : public BeamEditorHost {
   WorldScale scale_{};
 };
 
-template <class F>
-double time_ms(int repetitions, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < repetitions; ++i) f();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count() / repetitions;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,23 +111,25 @@ int main(int argc, char** argv) {
   BeamEditor editor(m, shared, host);
   const DrawingPoint a = joint_position(m, 20), b = joint_position(m, 21);
   const auto x = static_cast<float>((a.x + b.x) / 2), y = static_cast<float>((a.y + b.y) / 2);
-  const double pick = time_ms(repetitions * 100, [&] {
+  const auto pick = time_runs(repetitions * 100, [&] {
     if (Get_Axial(m, x, y) != 20 || Get_Piont(m, static_cast<float>(b.x), static_cast<float>(b.y)) != 21) {
       std::abort();
     }
   });
-  const double click = time_ms(repetitions, [&] {
+  const auto click = time_runs(repetitions, [&] {
     editor.arm("Change_BH");
     editor.Form_MouseDown(MouseButton::Left, x, y);
   });
   const DrawingPoint first = joint_position(m, 1);
-  const double window = time_ms(repetitions, [&] {
+  const auto window = time_runs(repetitions, [&] {
     editor.arm("Change_BH");
     editor.Form_MouseDown(MouseButton::Left, static_cast<float>(first.x) - 1000, m.Beam_Ymin - 60000);
     editor.Form_MouseDown(MouseButton::Left, static_cast<float>(b.x) + 1000, m.Beam_Ymax + 60000);
   });
-  const double redraw = time_ms(repetitions, [&] { host.Draw_Figle(); });
-  std::printf("pick %.4f ms, click %.3f ms, window over 20 spans %.3f ms, redraw %.3f ms\n", pick, click, window,
-              redraw);
+  const auto redraw = time_runs(repetitions, [&] { host.Draw_Figle(); });
+  std::printf("pick %.4f ms, click %.3f ms (best %.3f), window over 20 spans %.3f ms (best %.3f), "
+              "redraw %.3f ms (best %.3f)\n",
+              pick.mean_ms, click.mean_ms, click.best_ms, window.mean_ms, window.best_ms, redraw.mean_ms,
+              redraw.best_ms);
   return 0;
 }

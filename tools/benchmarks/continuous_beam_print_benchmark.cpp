@@ -14,6 +14,7 @@
 //   cmake --build build/release --target continuous_beam_print_benchmark
 //   build/release/continuous_beam_print_benchmark [repetitions]
 // The dialog expects a preview redraw under 16 ms.
+#include "benchmark_timing.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,6 +35,7 @@ namespace {
 
 using namespace kov;
 using namespace kov::continuous_beam;
+using kov::benchmarks::time_runs;
 
 ContinuousBeamModel largest_beam() {
   ContinuousBeamModel m;
@@ -52,14 +54,6 @@ ContinuousBeamModel largest_beam() {
     }
   }
   return m;
-}
-
-template <class F>
-double time_ms(int repetitions, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < repetitions; ++i) f();
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count() / repetitions;
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ int main(int argc, char** argv) {
   QImage image(width, height, QImage::Format_RGB32);
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
-  const double preview = time_ms(repetitions, [&] {
+  const auto preview = time_runs(repetitions, [&] {
     QPainter painter(&image);
     ui::QtDrawingSurface s(painter, QRectF(0, 0, width, height), Qt::white);
     s.set_scale(left, top, view_width, view_height);
@@ -103,7 +97,7 @@ int main(int argc, char** argv) {
   for (const LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
     for (int i = 1; i <= 20; ++i) unloaded.loads(f, i).n = 0;
   }
-  const double preview_unloaded = time_ms(repetitions, [&] {
+  const auto preview_unloaded = time_runs(repetitions, [&] {
     QPainter painter(&image);
     ui::QtDrawingSurface s(painter, QRectF(0, 0, width, height), Qt::white);
     s.set_scale(left, top, view_width, view_height);
@@ -112,7 +106,7 @@ int main(int argc, char** argv) {
 
   const QString pdf = QDir::temp().filePath(QStringLiteral("kov_beam_print_benchmark.pdf"));
   const int pages = repetitions < 5 ? repetitions : 5;
-  const double page = time_ms(pages, [&] {
+  const auto page = time_runs(pages, [&] {
     QPdfWriter writer(pdf);
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -127,7 +121,7 @@ int main(int argc, char** argv) {
     s.flush();
     painter.end();
   });
-  std::printf("preview redraw %.3f ms (without the load labels %.3f ms), printed page %.3f ms (%s)\n",
-              preview, preview_unloaded, page, pdf.toLocal8Bit().constData());
+  std::printf("preview redraw %.3f ms (best %.3f; without the load labels %.3f ms), printed page %.3f ms (%s)\n",
+              preview.mean_ms, preview.best_ms, preview_unloaded.mean_ms, page.mean_ms, pdf.toLocal8Bit().constData());
   return 0;
 }
