@@ -14,6 +14,7 @@
 //   build/release/continuous_beam_editor_benchmark [repetitions]
 // The editor expects each under 16 ms.
 #include "benchmark_timing.h"
+#include "largest_continuous_beam.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -37,22 +38,9 @@ constexpr int kWidth = 1600, kHeight = 1000;  // pixels of the drawing area, pan
 constexpr float kTwips = 15;                  // at 96 dots per inch
 
 ContinuousBeamModel largest_beam() {
-  ContinuousBeamModel m;
-  m.global.span_count = 20;
-  m.global.civil_defence = true;
-  m.global.Check2 = true;
-  Apply_Global_Data(m);
-  for (int i = 1; i <= 20; ++i) {
-    if (i % 4 == 0) m.span(i).Arc_f = 1.5f;
-    for (const LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
-      SpanLoads& l = m.loads(f, i);
-      for (int k = 0; k < kMaxLoadsPerSpan; ++k) {
-        l.load[static_cast<std::size_t>(k)] = Beam_Load{6, 0.25f, 0.5f, 12.5f + static_cast<float>(k), 33.3f, 1};
-      }
-      l.n = kMaxLoadsPerSpan;
-    }
-  }
-  return m;
+  return benchmarks::largest_continuous_beam([](int k) {
+    return Beam_Load{6, 0.25f, 0.5f, 12.5f + static_cast<float>(k), 33.3f, 1};
+  });
 }
 
 class ImageHost : public BeamEditorHost {

@@ -15,6 +15,7 @@
 //   build/release/continuous_beam_print_benchmark [repetitions]
 // The dialog expects a preview redraw under 16 ms.
 #include "benchmark_timing.h"
+#include "largest_continuous_beam.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -38,22 +39,9 @@ using namespace kov::continuous_beam;
 using kov::benchmarks::time_runs;
 
 ContinuousBeamModel largest_beam() {
-  ContinuousBeamModel m;
-  m.global.span_count = 20;
-  m.global.civil_defence = true;
-  m.global.Check2 = true;
-  Apply_Global_Data(m);
-  for (int i = 1; i <= 20; ++i) {
-    if (i % 4 == 0) m.span(i).Arc_f = 1.5f;
-    for (const LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
-      SpanLoads& l = m.loads(f, i);
-      for (int k = 0; k < kMaxLoadsPerSpan; ++k) {
-        l.load[static_cast<std::size_t>(k)] = Beam_Load{1, 0.025f + 0.045f * static_cast<float>(k), 0, 5, 0, 0};
-      }
-      l.n = kMaxLoadsPerSpan;
-    }
-  }
-  return m;
+  return benchmarks::largest_continuous_beam([](int k) {
+    return Beam_Load{1, 0.025f + 0.045f * static_cast<float>(k), 0, 5, 0, 0};
+  });
 }
 
 }  // namespace
