@@ -306,6 +306,48 @@ TEST_F(TankWindow, ALaterVisitAppendsWithoutTheDialog) {
   EXPECT_EQ(read_bytes(t.dir.file("tank.out")), utf8_to_gbk(header + first + "\r\n" + second + "\r\n"));
 }
 
+// A result file that cannot be written (here a folder of that name) gives
+// the critical message and the Save As dialog again; the file then chosen
+// gets the whole header.  A later save whose file became unusable starts
+// over the same way.  Meanwhile the results stay unsaved.
+TEST_F(TankWindow, FileThatCannotBeWrittenAsksForAnotherFile) {
+  std::filesystem::create_directory(t.dir.file("busy.out"));
+  calculate();
+  const std::string report = form->Result_Text();
+  t.prompts.choose_file(path("busy.out")).answer_message(Answer::Ok).choose_file(path("good.out"));
+  form->shell().command_save()->click();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text, q(kTankFileBusy));
+  EXPECT_EQ(messages()[0].title, q(kTankTitle));
+  EXPECT_EQ(messages()[0].style, 16);  // critical icon, OK button
+  const auto files = t.prompts.records_of(ScriptedPrompts::Kind::File);
+  ASSERT_EQ(files.size(), 2u);
+  for (const auto& f : files) {
+    EXPECT_EQ(f.request.kind, ui::FileDialogKind::SaveAs);
+    EXPECT_EQ(f.request.title, q(kTankSaveTitle));
+    EXPECT_EQ(f.request.filter,
+              QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|"));
+    EXPECT_EQ(f.request.filter_index, 3);
+    EXPECT_EQ(f.request.file_name, QString());
+    EXPECT_EQ(f.request.flags, 2050);
+  }
+  EXPECT_EQ(state(), 2);
+  const std::string header =
+      result_file_header_text(tank_result_file_family().header, "Saturday,December,12,2026");
+  EXPECT_EQ(read_bytes(t.dir.file("good.out")), utf8_to_gbk(header + report + "\r\n"));
+
+  // The kept file becomes unusable: the next save reports it, asks again,
+  // and a cancelled dialog leaves the results unsaved and the name empty.
+  std::filesystem::remove(t.dir.file("good.out"));
+  std::filesystem::create_directory(t.dir.file("good.out"));
+  calculate();
+  t.prompts.answer_message(Answer::Ok).cancel_file();
+  form->shell().command_save()->click();
+  EXPECT_EQ(messages().size(), 2u);
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 3u);
+  EXPECT_EQ(state(), 1);
+}
+
 // ---------------------------------------------------------------------------
 // Leaving
 

@@ -264,6 +264,31 @@ TEST(TankReport, FreeTopPlateByHand) {
   EXPECT_NE(report.find(s(kTankHeadingFirst[0]) + " ,fc="), std::string::npos);  // empty code
 }
 
+// Every column by hand where the strength governs.  Defaults (square plate,
+// simply supported top, p l^2 = 270, t 200, c 20) with fy 210 and the widest
+// limit 0.4 mm: at rho_te 0.01 and d 10 the crack width is
+// 2.1 psi sigma_s / 200000 x 154 = 0.001617 (1.1 sigma_s - 97.5), which
+// reaches 0.395 mm only at sigma_s = 311 N/mm^2 > fy.  So every row ends on
+// the strength area As = 10^6 M / (0.87 x 175 x 210) with sigma_s 210 and
+// d 10 (h0 = 200 - 20 - 5 = 175 mm):
+//   foot       0.0345 x 270 = 9.315           As 291.3
+//   mid, vert. (0.0085 + 0.0105 / 6) x 270 = 2.7675   As 86.6
+//   sides      0.0283 x 270 = 7.641           As 239.0
+//   mid, hor.  (0.0105 + 0.0085 / 6) x 270 = 3.2175   As 100.6
+TEST(TankReport, StrengthGovernedRowsByHand) {
+  TankInput in;
+  in.shuichi_fy = 0;
+  in.shuichi_Wmax = 3;
+  const TankOutcome o = calculate_tank(in);
+  ASSERT_TRUE(o.calculated());
+  const std::string expected = head(in, "Lb/Hb=1.0" + s(kTankModelLines[1]) + "\r\n") + s(kTankColumnHeading) +
+                               "\r\n" + s(kTankRowLabels[0]) + "       9.3       291       210        10\r\n" +
+                               s(kTankRowLabels[1]) + "       2.8        87       210        10\r\n" +
+                               s(kTankRowLabels[5]) + "       7.6       239       210        10\r\n" +
+                               s(kTankRowLabels[6]) + "       3.2       101       210        10\r\n";
+  EXPECT_EQ(o.report, expected);
+}
+
 TEST(TankReport, RowFormatter) {
   const std::string label(kTankRowLabels[0]);
   EXPECT_EQ(tank_row_text(label, 9.315, {12, 456.4, 187.6}),
