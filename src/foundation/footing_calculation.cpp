@@ -132,12 +132,15 @@ bool punching_section(Report& r, const FootingValues& v, double ft) {
       {t::kPunchStep1_1, t::kPunchStep1_2, t::kPunchStep1_3, t::kPunchStep1_4},
       {t::kPunchStep2_1, t::kPunchStep2_2, t::kPunchStep2_3, t::kPunchStep2_4},
   };
-  const double c = v.Cap_c / 1000 + 0.005;
+  // Effective depth: the height less c/1000 and then less 0.005 m, in this
+  // order as the shear and bending sections form it; the case of a cone
+  // that just reaches an edge turns on the last digit of h0.
+  const double c = v.Cap_c / 1000;
   const PunchingLevel levels[3] = {
-      {v.Cap_b, v.Cap_l, v.Cap_Col_a, v.Cap_Col_h, v.Cap_h - c},
-      {v.Cap_b, v.Cap_l, v.Cap_b - 2 * v.Cap_b1, v.Cap_l - 2 * v.Cap_L1, v.Cap_h1 - c},
+      {v.Cap_b, v.Cap_l, v.Cap_Col_a, v.Cap_Col_h, v.Cap_h - c - 0.005},
+      {v.Cap_b, v.Cap_l, v.Cap_b - 2 * v.Cap_b1, v.Cap_l - 2 * v.Cap_L1, v.Cap_h1 - c - 0.005},
       {v.Cap_b, v.Cap_l, v.Cap_b - 2 * v.Cap_b1 - 2 * v.Cap_b2, v.Cap_l - 2 * v.Cap_L1 - 2 * v.Cap_L2,
-       v.Cap_h1 + v.Cap_h2 - c},
+       v.Cap_h1 + v.Cap_h2 - c - 0.005},
   };
   const double g = v.Cap_G / (v.Cap_l * v.Cap_b);
   const double pn_max = v.Base_Pmax - g;

@@ -320,6 +320,27 @@ TEST(FootingPunching, StepOneCaseThreeLead) {
   EXPECT_NE(out.report.find("  冲切验算不满足规范要求: Fι <= Fm=0.6ftμmho"), std::string::npos);
 }
 
+// A cone that just reaches the edges across b (b - a - 2 h0 = 0) leaves
+// the faces across l to govern.  H 1.2 m with the 35 mm cover: h0 = 1.2 -
+// 0.035 - 0.005 = 1.16 m; b = 2.72 = 0.4 + 2 x 1.16, so sb = 0 (case 3);
+// sl = (3.0 - 0.4)/2 - 1.16 = 0.14.  The net mean pressure is N/(l b), so
+// Fl = 1000/(3.0 x 2.72) x 2.72 x 0.14 = 46.7 kN; Fm = 0.6 x 1.1 x 1.16 x
+// (2.72 + 0.4)/2 x 1000 = 1194.3 kN.
+TEST(FootingPunching, ConeReachingTheEdgesExactlyIsCaseThree) {
+  FootingInput in;
+  in.h = "1.2";
+  in.b = "2.72";
+  in.l = "3.0";
+  const FootingOutcome out = calculate_footing(in);
+  ASSERT_TRUE(out.calculated());
+  EXPECT_NE(out.report.find("  ------冲切验算-----\r\n"
+                            "  柱边冲切验算：上下侧为不利侧, h0=1.16m\r\n"
+                            "  Fι=46.7 <= 0.6ftbmho=1194.3kN\r\n"
+                            "  冲切验算满足规范要求: Fι <= Fm=0.6ftμmho\r\n"),
+            std::string::npos)
+      << out.report;
+}
+
 // At sb = sl the two branches of case 4 load the same areas: a square
 // footing under a square column (first branch) against the same with the
 // footing 1e-9 m longer in l (second branch).
