@@ -50,6 +50,13 @@ std::vector<ReadBox> read_boxes(const PileFoundationInput& in) {
 
 design::Message data_error() { return cap_message(text::kDataError); }
 
+// The refusal of a soil check as this calculation shows it: its box
+// messages as they stand, a data error as the calculation's own.
+design::Message soil_refusal(const design::Outcome& s) {
+  if (s.messages.empty() || s.messages.back().text == text::kDataError) return data_error();
+  return s.messages.back();
+}
+
 }  // namespace
 
 std::string cap_code(const std::string& typed) {
@@ -102,7 +109,7 @@ PileFoundationOutcome calculate_pile_foundation(const PileFoundationInput& in) {
     soft.b = checked.Cap_b;
     const design::Outcome s = soft_layer_section(soft);
     if (!s.calculated()) {
-      out.refuse(s.messages.empty() ? data_error() : s.messages.back());
+      out.refuse(soil_refusal(s));
       return out;
     }
     report += s.report;
@@ -113,7 +120,7 @@ PileFoundationOutcome calculate_pile_foundation(const PileFoundationInput& in) {
     settle.N = checked.Cap_N;
     const design::Outcome s = settlement_section(settle);
     if (!s.calculated()) {
-      out.refuse(s.messages.empty() ? data_error() : s.messages.back());
+      out.refuse(soil_refusal(s));
       return out;
     }
     report += s.report;

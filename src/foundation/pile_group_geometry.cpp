@@ -106,8 +106,9 @@ std::optional<PileGroupGeometry> pile_group_geometry(const PileGroupInput& in) {
       break;
     }
   }
-  // The plan and the outline must be areas the capacity can use.
-  if (!(double(g.Plan_B) * g.Plan_L > 0) || !(double(g.Group_B0) * g.Group_L0 > 0)) return std::nullopt;
+  // The plan and the outline must be areas the capacity can use: every side
+  // positive (two negative sides would give a positive product but no outline).
+  if (!(g.Plan_B > 0) || !(g.Plan_L > 0) || !(g.Group_B0 > 0) || !(g.Group_L0 > 0)) return std::nullopt;
   return g;
 }
 

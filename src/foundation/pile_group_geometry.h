@@ -19,8 +19,10 @@
 // smaller plan side, l the pile length; at least 0).
 //
 // A three-pile pair with l <= b/2 has no pile triangle, and a cap or outline
-// area that is not positive and finite has no square side: then there is no
-// geometry (std::nullopt) and the caller keeps what it had.
+// area that is not positive and finite has no square side, and a cap or
+// outline with a side not positive (set-backs that leave the piles no room) is no
+// plan: then there is no geometry (std::nullopt) and the caller keeps what it
+// had.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // cap check only, and refusals of the boxes the layout reads.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <variant>
 
 #include "foundation/hex_pile_cap.h"
@@ -173,6 +174,25 @@ TEST(PileFoundationCalculation, RefusesTheBoxesTheLayoutReads) {
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].text, "数据有错,请检查!");
   EXPECT_EQ(out.messages[0].title, "桩承台设计");
+}
+
+// A numeric failure inside the soil checks ends the calculation with the
+// driver's own data error, titled as the cap checks' messages.
+TEST(PileFoundationCalculation, NumericFailureInTheSoilChecksIsTheDriversDataError) {
+  PileFoundationInput soft = opening();
+  soft.soft_layer = true;
+  soft.soft.soft_layer = 3;
+  soft.soft.gamma_F = std::numeric_limits<double>::quiet_NaN();
+  PileFoundationInput settle = opening();
+  settle.settlement = true;
+  settle.settle.gamma_F = std::numeric_limits<double>::quiet_NaN();
+  for (const PileFoundationInput& in : {soft, settle}) {
+    const PileFoundationOutcome out = calculate_pile_foundation(in);
+    EXPECT_FALSE(out.calculated());
+    ASSERT_FALSE(out.messages.empty());
+    EXPECT_EQ(out.messages.back().text, "数据有错,请检查!");
+    EXPECT_EQ(out.messages.back().title, "桩承台设计");
+  }
 }
 
 }  // namespace

@@ -173,6 +173,14 @@ TEST(PileGroupGeometry, NoGeometryKeepsTheCallersValues) {
   inverted.b1 = 0.5;
   inverted.L1 = 5;  // the outline turns inside out
   EXPECT_FALSE(R_Result(inverted));
+  // Inside out along both sides: B0 = L0 = 0.4 - 10 + 0.5 = -9.1 m, whose
+  // product (82.81 m^2) is no outline; left alone it would give a negative
+  // capacity (about -725 kN per pile).
+  PileGroupInput both = inverted;
+  both.b = both.l = 0.4;
+  both.b1 = both.L1 = 5;
+  EXPECT_FALSE(pile_group_geometry(both));
+  EXPECT_FALSE(R_Result(both));
 }
 
 TEST(CompositeCapacity, WorkedByHand) {
