@@ -11,6 +11,7 @@
 #include "foundation/uplift_pile_box_rules.h"
 #include "foundation/uplift_pile_result_file.h"
 #include "foundation/uplift_pile_sketch.h"
+#include "ui/designer_controls.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
 #include "ui/sketch_box.h"
@@ -21,21 +22,10 @@
 namespace kov::foundation {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-template <std::size_t N>
-QStringList items_of(const std::array<std::string_view, N>& items) {
-  QStringList out;
-  for (std::string_view item : items) out << qs(item);
-  return out;
-}
+using ui::items_of;
 
-QLabel* make_label(QWidget* parent, const char* name, const char* text, int index = -1) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  if (index >= 0) l->setProperty("Index", index);
-  return l;
-}
+using ui::make_label;
 
 QComboBox* make_list(QWidget* parent, const char* name, const QStringList& items) {
   auto* list = new QComboBox(parent);

@@ -15,6 +15,7 @@
 #include "stair/slab_stair_box_rules.h"
 #include "stair/slab_stair_calculation.h"
 #include "stair/slab_stair_result_file.h"
+#include "ui/designer_controls.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
 #include "ui/suggestion_edit.h"
@@ -22,16 +23,11 @@
 namespace kov::stair {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qs(std::string_view text) { return ui::qstring_of(text); }
 
 std::string us(const QString& text) { return text.toUtf8().toStdString(); }
 
-template <std::size_t N>
-QStringList items_of(const std::array<std::string_view, N>& items) {
-  QStringList out;
-  for (std::string_view item : items) out << qs(item);
-  return out;
-}
+using ui::items_of;
 
 // The thirteen validated boxes: name, label, default text.
 struct BoxSpec {

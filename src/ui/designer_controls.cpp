@@ -8,9 +8,10 @@
 
 namespace kov::ui {
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text) {
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, int index) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
+  if (index >= 0) set_array_index(l, index);
   return l;
 }
 

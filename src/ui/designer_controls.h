@@ -32,7 +32,8 @@ QStringList items_of(const std::array<std::string_view, N>& items) {
   return out;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text);
+// `index` >= 0 makes the label element `index` of its control array.
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, int index = -1);
 // A list that allows only a choice from its items.
 QComboBox* make_list(QWidget* parent, const char* name, const QStringList& items);
 // An editable list: a box for typing with suggestion items.
