@@ -42,7 +42,7 @@ struct ElementPlace {
 
 double straight_length(float L, double theta) { return L / std::cos(theta); }
 
-ElementPlace place_AB(const SpiralFrame&) { return {1, 0.0, 0.0}; }
+ElementPlace place_AB(const SpiralFrame& f) { return {1, 0.0, f.theta_AB}; }
 ElementPlace place_CD(const SpiralFrame& f) { return {f.node_C(), f.Alfa, f.theta_CD}; }
 ElementPlace place_helix(const SpiralFrame& f, int k) {
   return {f.pAB + k, (k - 0.5) * f.Alfa / f.Arc_N, f.Phi};

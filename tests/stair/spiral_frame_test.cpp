@@ -312,6 +312,36 @@ TEST(SpiralFrame, DefaultStairIsInEquilibriumAndSymmetric) {
   }
 }
 
+// Both straight parts rise 400 over 1200 (slope atan(1/3) = 0.3218 rad,
+// steps counted): q = (0.1 / 0.94868 + 0.08) * 36 + 7.2 = 13.8747 kN/m per
+// horizontal metre on each.  Their load is vertical, so the supports take
+// it all in Z and nothing in X or Y; a straight part laid level in the
+// model while its load is split along its slope would put W sin(theta)
+// into X.  The load offset R2 - R1 moves moments only.
+TEST(SpiralFrame, SlopingStraightPartsAreInEquilibrium) {
+  SpiralInput in;
+  in.TB_HH1 = "400";
+  in.TB_HH2 = "400";
+  in.tb_R2 = "3300";
+  const SpiralFrame f = build_spiral_frame(in);
+  const SpiralFrameSolution s = solve_spiral_frame(f);
+  ASSERT_EQ(s.status, design::BandStatus::Solved);
+  const double q_straight = (0.1 / (3 / std::sqrt(10.0)) + 0.08) * 36 + 7.2;
+  EXPECT_NEAR(f.qAB, q_straight, 1e-4);
+  EXPECT_NEAR(f.qCD, q_straight, 1e-4);
+  const double alfa = 3.141592654;
+  const double phi = std::atan(1.8 / (3.0 * alfa));
+  const double q_helix = (0.12 / std::cos(phi) + 0.08) * 36 + 7.2;
+  const double total = 2 * q_straight * 1.2 + q_helix * 3.0 * alfa;
+  double sum[3] = {0, 0, 0};
+  for (const auto& [eq, force] : s.forces.reactions) {
+    if (eq % 6 < 3) sum[eq % 6] += force;
+  }
+  EXPECT_NEAR(sum[2], total, 1e-5 * total);
+  EXPECT_NEAR(sum[0], 0, 1e-5 * total);
+  EXPECT_NEAR(sum[1], 0, 1e-5 * total);
+}
+
 // A helix on supports at B and C only: what the two ends pass to their
 // supports, turned into global Z, adds up to the load.
 TEST(SpiralFrame, EndForcesOfAHelixCarryItsLoad) {
