@@ -260,7 +260,8 @@ PileCapOutcome ZJ_7(const PileCapInput& in) {
     if (lambda > 3.0f) lambda = 3.0f;
     const float beta = lambda < 1.4f ? static_cast<float>(0.12 / (double(lambda) + 0.3))
                                      : static_cast<float>(0.2 / (double(lambda) + 1.5));
-    const float Fm = static_cast<float>(double(beta) * concrete.fc * s.A * 1000.0);
+    const float A = static_cast<float>(s.A);  // section area kept as a single, like beta
+    const float Fm = static_cast<float>(double(beta) * concrete.fc * A * 1000.0);
     float V = static_cast<float>(s.side ? gamma0 * net : 2 * gamma0 * net);
     if (s.side && s.as >= b / 2.0) V = static_cast<float>(V + 2 * gamma0 * net);
     if (!design::all_finite({double(V), double(Fm)})) {

@@ -461,6 +461,44 @@ std::vector<string> section_lines(const string& report, const char* title) {
   return out;
 }
 
+// The shear area is a single-precision value, like beta, Fm and V: the
+// capacity is formed from the stored area.  Seven piles, two tiers,
+// b = 3.12, b1 = 0.97, H = 1.64, h1 = 0.4, c = 35, hc = 1.18, pipe 0.6
+// (0.48 after the factor), C20 (fc 10):
+//   h0 = 1.64 - 0.1475 = 1.4925, h01 = 0.4 - 0.1475 = 0.2525
+//   Y face: as = 3.12 - 0.59 - 0.24 = 2.29, lambda = 2.29/1.4925 = 1.5343,
+//   beta = 0.2/3.0343 = 0.0659122
+//   A = sqrt(3) 3.12 * 1.4925 + 2 * 0.97 * 0.2525 = 8.555317 m^2, stored
+//   as the single 8.5553169; Fm = beta * 10 * A * 1000 = 5638.9995 -> 5638
+//   (formed from the unrounded area the product would store as 5639.0).
+TEST(HexPileCap, ShearAreaIsASinglePrecisionValue) {
+  PileCapInput in = six_piles();
+  in.layout = PileLayout::SevenPiles;
+  in.steps = CapSteps::TwoTiers;
+  in.b = 3.12f;
+  in.b1 = 0.97f;
+  in.H = 1.64f;
+  in.h1 = 0.4f;
+  in.col_a = 0.68f;
+  in.col_h = 1.18f;
+  in.d = 0.6f;
+  in.N = 6000;
+  in.Mx = 100;
+  in.My = 600;
+  in.Vx = 0;
+  in.Vy = 60;
+  in.D = -2.5;
+  in.gamma0 = 0.9;
+  const PileCapOutcome out = check_pile_cap(in);
+  ASSERT_TRUE(out.calculated());
+  const std::vector<string> shear = section_lines(out.report, kShearTitle);
+  const auto y_face = std::find_if(shear.begin(), shear.end(), [](const string& s) {
+    return s.rfind(string(kRectShearYFace) + "1.49m)", 0) == 0;
+  });
+  ASSERT_NE(y_face, shear.end());
+  EXPECT_NE(y_face->find("kN <= Fm=βfcboho= 5638kN"), string::npos) << *y_face;
+}
+
 TEST(HexPileCap, LinesByTierType) {
   struct Case {
     CapSteps steps;
