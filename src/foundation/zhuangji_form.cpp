@@ -674,7 +674,7 @@ PileFoundationInput zhuangji_form::gather_input() {
   in.settle.d1 = in.d1;
   in.settle.gamma_F = Gama_Fill;
   in.settle.pile_length = in.pile_length;
-  in.settle.pile_size = c.d;
+  in.settle.pile_size = value("Zhuang_D");  // Sa/d and L/d divide by the typed size, not its float copy
   in.settle.Sa = Group_Sa;
   in.settle.nb = Group_nb;
   if (in.settlement) {

@@ -418,6 +418,18 @@ TEST_F(Window, CalculateDisplayAndTheChecksBeforeIt) {
   EXPECT_EQ(messages(t).back().text, QStringLiteral("请先计算，然后再显示！"));
 }
 
+// Sa/d and L/d of the settlement divide by the number the pile size box
+// reads, not by its single-precision copy: 14 / 0.7 is 20 to within 1e-15,
+// while 14 / 0.7f is 20.0000003 and would read a neighbouring L/d block.
+TEST_F(Window, SettlementRatiosDivideByTheTypedPileSize) {
+  enter("Zhuang_D", QStringLiteral("0.7"));
+  enter("Txt_L", QStringLiteral("14"));
+  const PileFoundationInput in = w->gather_input();
+  EXPECT_EQ(in.settle.pile_size, 0.7);
+  EXPECT_EQ(in.settle.pile_length, 14.0);
+  EXPECT_NEAR(in.settle.pile_length / in.settle.pile_size, 20.0, 1e-12);
+}
+
 TEST_F(Window, SoftLayerThenSettlementInTheReport) {
   w->SSTab1()->setCurrentIndex(2);
   w->soil()->soft_box()->setChecked(true);
