@@ -23,7 +23,10 @@ WallOutcome refused(design::Message m) {
 double civil_defence_sum(const WallData& w) {
   double sum = 0;
   for (std::size_t i = 0; i < static_cast<std::size_t>(w.Ceng_N); ++i) sum += static_cast<double>(w.Ceng_Ren[i]);
-  return sum;
+  // Held in single precision, as the loads are: loads typed as decimals that
+  // add up to 10 kN/m^2 (2.2 + 7.8) stay at 10 instead of a binary 10.0000002,
+  // so they do not count as more than 10.
+  return static_cast<double>(static_cast<float>(sum));
 }
 
 WallOutcome calculate_wall(const WallData& w) {

@@ -54,7 +54,8 @@ struct WallOutcome {
 
 WallOutcome calculate_wall(const WallData& wall);
 
-// Sum of the civil-defence loads of the storeys, kN/m^2.
+// Sum of the civil-defence loads of the storeys, kN/m^2, rounded to single
+// precision (the precision of the loads).
 double civil_defence_sum(const WallData& wall);
 
 }  // namespace kov::wall

@@ -50,7 +50,7 @@ std::optional<OkRefusal> wall_ok_check(WallData& wall) {
   const double g = text_value(wall.ground_text);
   const double w = text_value(wall.water_text);
   if (g < w) return OkRefusal{{"地下水位标高高于地坪标高,请修改", kWallTitle, design::kPlainMessage}, false};
-  if (std::fabs(g) > static_cast<double>(wall.Ceng_H_Sum)) {
+  if (std::fabs(g) > static_cast<double>(wall.Ceng_H_Sum) + kLevelTolerance) {
     return OkRefusal{{"地坪标高低于地下室底板标高,请修改!", kWallTitle, design::kPlainMessage}, true};
   }
   const double soil_bottom = static_cast<double>(wall.Clay_H_Sum) - g;  // depth of the soil column's end

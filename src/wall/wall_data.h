@@ -29,6 +29,12 @@ namespace kov::wall {
 inline constexpr int kMaxStoreys = 10;
 inline constexpr int kMaxLayers = 10;
 
+// Comparisons of a depth with a level (m): the storey heights are single
+// precision and a depth summed from them misses the decimal level it stands
+// for by up to some 1e-5 m.  A depth within this margin below a level counts
+// as at the level (a point on the water table, a ground at the floor).
+inline constexpr double kLevelTolerance = 1e-4;
+
 // Title of every message box of the wall designer.
 inline constexpr const char* kWallTitle = "地下室外墙设计";
 

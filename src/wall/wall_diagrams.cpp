@@ -293,7 +293,8 @@ void draw_wall(DrawingSurface& s, const WallData& wall, const WallResults* resul
     const double tf = at(wall.Ceng_T, k) * at(wall.Ceng_fy, k);
     t_min = k == 0 ? tf : std::min(t_min, tf);
   }
-  const int rows = ren > 10 ? 3 : 2;
+  // The sum in single precision, as the calculation judges it (2.2 + 7.8 is 10).
+  const int rows = static_cast<float>(ren) > 10 ? 3 : 2;
   for (int c = 1; c <= 4; ++c) {
     for (int r = 1; r <= rows; ++r) diagram(p, wall, DiagramValues{wall, *results, c, r, t_min}, f);
   }

@@ -38,7 +38,8 @@ WallPressures wall_load(const WallData& w) {
       z += dz;
       double pd = ren;
       double pk = 0;
-      const bool below_water = z > -W;
+      // A point on the water table (z = -W within rounding) is not below it.
+      const bool below_water = z > -W + kLevelTolerance;
       if (below_water && w.water_earth_separate) {
         pd += kWaterUnitWeight * (z + W) * gw;
         pk += kWaterUnitWeight * (z + W);

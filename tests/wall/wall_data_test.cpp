@@ -68,6 +68,25 @@ TEST(WallOkCheck, LevelRefusals) {
   }
 }
 
+// Two storeys of 3.3 m: the floor lies at 6.6 m however the heights are held
+// in binary, so a ground typed at "-6.6" is exactly at the floor and passes;
+// one millimetre lower is below it.
+TEST(WallOkCheck, GroundAtTheFloorOfDecimalStoreys) {
+  for (const auto& [ground, passes] : {std::pair{"-6.6", true}, std::pair{"-6.601", false}}) {
+    SCOPED_TRACE(ground);
+    WallData w;
+    w.Ceng_H[0] = 3.3f;
+    w.Ceng_H[1] = 3.3f;
+    w.ground_text = ground;
+    w.water_text = ground;
+    const auto m = wall_ok_check(w);
+    EXPECT_EQ(!m.has_value(), passes);
+    if (m) {
+      EXPECT_EQ(m->message.text, "地坪标高低于地下室底板标高,请修改!");
+    }
+  }
+}
+
 // The ten value boxes: ranges and messages as the dialog shows them.
 TEST(WallBoxRules, RangesAndMessages) {
   struct Case {

@@ -273,7 +273,10 @@ TEST(WallGrid, DiagramPositionsWidthsAndLabels) {
 }
 
 TEST(WallGrid, CivilDefenceRowsFromTheSumOfLoads) {
-  for (const auto& [loads, rows] : {std::pair{std::array<float, 2>{4, 6}, 2}, std::pair{std::array<float, 2>{4, 6.5f}, 3}}) {
+  // 2.2 + 7.8 typed as decimals is exactly 10: two rows, as the result file.
+  for (const auto& [loads, rows] : {std::pair{std::array<float, 2>{4, 6}, 2}, std::pair{std::array<float, 2>{4, 6.5f}, 3},
+                                    std::pair{std::array<float, 2>{2.2f, 7.8f}, 2},
+                                    std::pair{std::array<float, 2>{2.2f, 7.81f}, 3}}) {
     GridCase g;
     g.w.Ceng_Ren[0] = loads[0];
     g.w.Ceng_Ren[1] = loads[1];

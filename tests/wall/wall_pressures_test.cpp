@@ -98,6 +98,13 @@ TEST(WallPressures, HandWorkedPoints) {
       // 1.0 + 0.01: no earth.
       {"last point of the soil", [](WallData& w) { w.Clay_H[0] = 1; }, 0, 10, 9, 9},
       {"below the last layer", [](WallData& w) { w.Clay_H[0] = 1; }, 0, 11, 0, 0},
+      // Water at -1.5, 15 steps of 0.1 m down: z = 1.5 lies on the water table,
+      // so no water and the full unit weight: sigma_v = 18 x 1.5 = 27, e = 13.5.
+      {"point on a water table reached by many steps", [](WallData& w) { w.water_text = "-1.5"; },
+       0, 15, 13.5, 13.5},
+      // z = 1.6: water 1, submerged gamma 8: sigma_v = 27.8, e = 13.9.
+      {"next point below that water table", [](WallData& w) { w.water_text = "-1.5"; },
+       0, 16, 1 + 13.9, 1 + 13.9},
       // Water at -0.5: z = 0.5 no water, z = 0.6 water 1.
       {"point exactly at the water table", [](WallData& w) {
          w.water_text = "-0.5"; w.Clay_r[0] = 0;

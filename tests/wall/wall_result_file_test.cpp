@@ -64,17 +64,24 @@ TEST(WallResultFile, EndToEnd) {
 }
 
 // Civil-defence loads summing to exactly 10 write no civil-defence block;
-// just above 10 they do.
+// just above 10 they do.  Loads typed as decimals count by their decimal sum:
+// 2.2 + 7.8 and 3.7 + 6.3 are 10, however the two are held in binary.
 TEST(WallResultFile, CivilDefenceBlockAboveTen) {
-  for (float second : {6.0f, 6.01f}) {
+  struct Case {
+    float first, second;
+    bool above;
+  };
+  const Case cases[] = {{4, 6.0f, false},   {4, 6.01f, true},    {2.2f, 7.8f, false},
+                        {3.7f, 6.3f, false}, {2.2f, 7.81f, true}, {0.2f, 9.8f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " + " + std::to_string(c.second));
     WallData w;
-    w.Ceng_Ren[0] = 4;
-    w.Ceng_Ren[1] = second;
+    w.Ceng_Ren[0] = c.first;
+    w.Ceng_Ren[1] = c.second;
     const WallOutcome o = calculate_wall(w);
     ASSERT_TRUE(o.calculated());
-    const bool above = second > 6.0f;
-    EXPECT_EQ(o.results->civil_defence, above);
-    EXPECT_EQ(result_file_text(w, *o.results).find("人防强度计算") != std::string::npos, above);
+    EXPECT_EQ(o.results->civil_defence, c.above);
+    EXPECT_EQ(result_file_text(w, *o.results).find("人防强度计算") != std::string::npos, c.above);
   }
 }
 
