@@ -161,6 +161,33 @@ TEST(SlabStairCalculation, CantileverRootMomentIsNotReduced) {
   EXPECT_NEAR(d.values.Member_M[2][2], MA, 1e-5);
 }
 
+TEST(SlabStairCalculation, FixedJointWithTheUpperPartCantilevered) {
+  // A roller, B fixed, C and D without support: three restraints, beta 0.7.
+  // The bottom landing is a propped cantilever (roller at A, fixed at B):
+  //   RA = 3 q2 l2 / 8 = 3.573, M_B = q2 l2^2 / 8 = 1.4292, reduced at the
+  //   fixed joint although the top landing has no support: 0.7 * 1.4292.
+  // Flight and top landing cantilever from B: the root moment
+  //   q1 3 * 1.5 + q3 1.2 * 3.6 = 87.573 stays whole (no support at D),
+  //   and there is no span moment in that part.
+  const SlabStairResult r = calculate_slab_stair(with_supports(S::Roller, S::Fixed, S::None, S::None));
+  ASSERT_TRUE(r.calculated());
+  EXPECT_DOUBLE_EQ(r.beta, 0.7);
+  const auto& v = r.values;
+  EXPECT_NEAR(v.R[0], 3 * kQ2 * 1.2 / 8, 1e-6);
+  EXPECT_NEAR(v.R[0] + v.R[1], kTotal, 1e-6);
+  const double MB = 0.7 * kQ2 * 1.44 / 8;
+  EXPECT_NEAR(v.Member_M[0][0], 0, 1e-6);
+  EXPECT_NEAR(v.Member_M[0][2], MB, 1e-6);
+  // Landing span with the reduced end moment: reaction at B
+  // q2 l2 / 2 + MB / l2, peak where the shear vanishes, V^2 / (2 q2) - MB.
+  const double VB = kQ2 * 1.2 / 2 + MB / 1.2;
+  EXPECT_NEAR(v.Member_M[0][1], VB * VB / (2 * kQ2) - MB, 1e-6);
+  EXPECT_NEAR(v.Member_M[1][0], kQ1 * 3 * 1.5 + kQ2 * 1.2 * 3.6, 1e-5);
+  EXPECT_NEAR(v.Member_M[1][0], 87.573, 5e-4);
+  EXPECT_EQ(v.Member_M[1][1], 0.0);
+  EXPECT_NEAR(v.Member_M[2][0], kQ2 * 1.44 / 2, 1e-5);
+}
+
 TEST(SlabStairCalculation, FlightWithoutLandings) {
   SlabStairInput in = with_supports(S::Roller, S::Roller, S::Roller, S::Roller);
   in.TB_L1 = "0";
