@@ -313,6 +313,85 @@ TEST(Redistribution, ArchedSpanTakesItsCouplesAtItsSpringings) {
   }
 }
 
+// Three spans 6, 4 and 7 m, pinned joints, uniform loads (dead g, live q per
+// span), factors 1.2 and 1.4; only joint 2 marked with 0.8, joint 3 left
+// continuous.  Support moments of each load case by the three-moment
+// equation; the design envelope at a support sums the dead case and the
+// hogging live cases.  Released at joint 2 with the couples 0.2 |M2|:
+//   span 1 (simply supported from joint 1 to the release): dM = -0.2 M2 x / L1;
+//   span 2: its left end takes -0.2 M2, which carries over half, 0.1 M2, to
+//           joint 3; joint 3 balances it between span 2 (far end released,
+//           stiffness 3/L2) and span 3 (far end pinned, 3/L3), so both keep
+//           dM3 = 0.1 M2 (3/L3) / (3/L2 + 3/L3);
+//   span 3: dM = dM3 (1 - x / L3).
+// The couples at joint 3 (0.2 |M3| from each side) cancel on its one rotation.
+TEST(Redistribution, ReleasedJointCarriesOverToItsContinuousNeighbour) {
+  const double L[3] = {6, 4, 7}, g[3] = {20, 25, 15}, q[3] = {15, 30, 10};
+  // Interior support moments M2, M3 (hogging negative) under loads w.
+  auto supports = [&](const double (&w)[3]) {
+    const double a = 2 * (L[0] + L[1]), b = L[1], d = 2 * (L[1] + L[2]);
+    const double r1 = -(w[0] * L[0] * L[0] * L[0] + w[1] * L[1] * L[1] * L[1]) / 4;
+    const double r2 = -(w[1] * L[1] * L[1] * L[1] + w[2] * L[2] * L[2] * L[2]) / 4;
+    const double det = a * d - b * b;
+    return std::array<double, 2>{(r1 * d - b * r2) / det, (a * r2 - b * r1) / det};
+  };
+  const auto dead = supports(g);
+  std::array<double, 2> Mmin{1.2 * dead[0], 1.2 * dead[1]};
+  for (int k = 0; k < 3; ++k) {
+    double w[3] = {0, 0, 0};
+    w[k] = q[k];
+    const auto live = supports(w);
+    for (std::size_t j = 0; j < 2; ++j) Mmin[j] += 1.4 * std::min(live[j], 0.0);
+  }
+  const double M2 = Mmin[0], M3 = Mmin[1];  // -160.43, -160.68
+  const double dM3 = 0.1 * M2 * (3 / L[2]) / (3 / L[1] + 3 / L[2]);  // -5.83
+
+  ContinuousBeamModel m = beam({6, 4, 7});
+  for (int i = 1; i <= 3; ++i) {
+    load(m, LoadFamily::Dead, i, uniform(static_cast<float>(g[i - 1])));
+    load(m, LoadFamily::Live, i, uniform(static_cast<float>(q[i - 1])));
+  }
+  ContinuousBeamModel base = m;
+  base.Jr_Factor = 1.0f;
+  ASSERT_TRUE(toggle_redistribution(m, 2));
+  BeamResults r, b;
+  ASSERT_TRUE(calculate_continuous_beam(base, b).calculated());
+  const BeamCalculation c = calculate_continuous_beam(m, r);
+  ASSERT_TRUE(c.calculated());
+  EXPECT_TRUE(c.messages.empty());
+  const EnvelopeGroup& e0 = b.envelope(DesignGroup::Design);
+  const EnvelopeGroup& e = r.envelope(DesignGroup::Design);
+  EXPECT_NEAR(at(e0.Mmin, 1, 31), M2, 5e-3);
+  EXPECT_NEAR(at(e0.Mmin, 3, 1), M3, 5e-3);
+  EXPECT_NEAR(at(e.Mmin, 1, 31), 0.8 * M2, 5e-3);
+  EXPECT_NEAR(at(e.Mmin, 2, 1), 0.8 * M2, 5e-3);
+  EXPECT_NEAR(at(e.Mmin, 2, 31), M3 + dM3, 5e-3);
+  EXPECT_NEAR(at(e.Mmin, 3, 1), M3 + dM3, 5e-3);
+  // Along the spans both envelopes move by the same dM (compared before the
+  // cut where the base value keeps its sign after the shift).
+  for (int k = 2; k <= 30; ++k) {
+    const double t = (k - 2) / 28.0;
+    const double dM[3] = {-0.2 * M2 * t, -0.2 * M2 * (1 - t) + dM3 * t, dM3 * (1 - t)};
+    for (int i = 1; i <= 3; ++i) {
+      const double lo = at(e0.Mmin, i, k), hi = at(e0.Mmax, i, k);
+      if (lo < 0 && lo + dM[i - 1] < 0) {
+        EXPECT_NEAR(at(e.Mmin, i, k), lo + dM[i - 1], 5e-3) << i << " " << k;
+      }
+      if (hi > 0 && hi + dM[i - 1] > 0) {
+        EXPECT_NEAR(at(e.Mmax, i, k), hi + dM[i - 1], 5e-3) << i << " " << k;
+      }
+    }
+  }
+  // Picked support moments: 128.34 kN*m at joint 2 gives 642 mm^2 "6",
+  // 166.51 kN*m at joint 3 gives 841 mm^2 "8".
+  EXPECT_NEAR(r.section(DesignGroup::Design, 2).M[0], -0.8 * M2, 5e-3);
+  EXPECT_NEAR(r.section(DesignGroup::Design, 2).M[4], -(M3 + dM3), 5e-3);
+  EXPECT_EQ(r.section(DesignGroup::Design, 2).As[0],
+            std::to_string(static_cast<int>(closed_form_As(-0.8 * M2) / 100)));
+  EXPECT_EQ(r.section(DesignGroup::Design, 2).As[4],
+            std::to_string(static_cast<int>(closed_form_As(-(M3 + dM3)) / 100)));
+}
+
 std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The result file of the two-span beam, composed by hand from the values
