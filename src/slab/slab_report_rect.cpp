@@ -156,7 +156,8 @@ std::string Rect_Result(const SlabInput& in, SlabState& s) {
   line(out, "  板的编号：" + in.slab_code);
   line(out, "  Lx = " + amount_text(Lx) + " m, " + "Ly = " + amount_text(Ly) + " m " + ", h = " +
                 in.slab_h + "mm,  " + std::string(ratio_label) + kov::Format(ratio, "0.00"));
-  line(out, report::material_line(grade, fy));
+  // The material line prints the kept single-precision values.
+  line(out, report::material_line(s.grade, s.fy));
   line(out);
 
   if (runs_strength(in)) {

@@ -495,5 +495,19 @@ TEST(RectReport, CrackOnlyAndRatioAndAlpha) {
   }
 }
 
+TEST(RectReport, MaterialLinePrintsTheStoredSingleSteelStrength) {
+  // The steel strength is kept in single precision and the material line
+  // prints the kept value: 310.99999999 is stored as 311 (the single
+  // precision spacing near 311 is 2^-15 = 0.00003), so the integer text is
+  // " 311", not the " 310" of the typed double truncated.
+  SlabInput in = default_slab();
+  in.slab_fy = "310.99999999";
+  SlabState s;
+  const auto lines = kov::test::split_crlf(Rect_Result(in, s));
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines[5], "  fc = C20,  fy =  311 N/mm^2");
+  EXPECT_EQ(s.fy, 311.0f);
+}
+
 }  // namespace
 }  // namespace kov::slab
