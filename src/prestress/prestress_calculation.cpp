@@ -85,6 +85,9 @@ Outcome calculate_prestress(const PrestressInput& in) {
   ReportLines out;
   out.blank();
   report_head(out, in, r, s);
+  // The head echoes free texts as typed (the member code among them); its
+  // numbers are the section values, already checked finite.
+  const std::size_t head_end = out.text().size();
   Materials raised = r.material;
   if (const StageEnd end = ultimate_strength(out, in, r, s, raised); end != StageEnd::Done) {
     return stage_failure(end);
@@ -94,7 +97,7 @@ Outcome calculate_prestress(const PrestressInput& in) {
   }
   std::string report = out.take();
   // Last guard: no number that is not finite reaches a report.
-  if (report.find("Inf") != std::string::npos || report.find("NaN") != std::string::npos) {
+  if (report.find("Inf", head_end) != std::string::npos || report.find("NaN", head_end) != std::string::npos) {
     return refused(window_message(kDataErrorMessage));
   }
   Outcome outcome;

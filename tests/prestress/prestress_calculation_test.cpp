@@ -46,6 +46,17 @@ TEST(PrestressCalculation, EveryCalculationStartsAfresh) {
   EXPECT_EQ(calculate_prestress(PrestressInput{}).report, first);
 }
 
+TEST(PrestressCalculation, MemberCodeIsPrintedWhateverItSays) {
+  // The member code is free text printed as typed: a code that happens to
+  // spell "Inf" or "NaN" is no numeric failure.
+  PrestressInput in;
+  in.Beam_Code = "Infill-NaN";
+  const design::Outcome o = calculate_prestress(in);
+  EXPECT_TRUE(o.calculated());
+  EXPECT_TRUE(o.messages.empty());
+  EXPECT_NE(o.report.find("\r\n  预应力梁编号： Infill-NaN("), std::string::npos);
+}
+
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
