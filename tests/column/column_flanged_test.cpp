@@ -167,6 +167,20 @@ TEST(ColumnFlanged, AsymmetricFarFaceInCompressionWithoutSolution) {
   EXPECT_DOUBLE_EQ(d.As2, kNoSolutionArea);
 }
 
+TEST(ColumnFlanged, AsymmetricWholeSectionCompressed) {
+  // No given steel, N = 3900, M = 18: Ne = 1.8e7 + 3.9e6 x 262.5 = 1.04175e9,
+  // above fcm A e_t = 1.0395e9 (whole section) and below
+  // Mc(h0; h0) = 1.04414e9.  The search beyond h0 takes moments about the
+  // face-2 bars, Mu = 6600 x (562.5 - x/2), with a tolerance of 1e6 N*mm:
+  // x = 581.25 gives Ne - Mu = -1.23e6 (deeper), x = 590.625 gives +2.2e5
+  // (accepted).  fcm b x = 3898125 <= 3.9e6 N, so
+  // As2 = (3898125 - 3.9e6) / (660 (450 / 590.625 - 1)) = -1875 / -157.143
+  // = 11.93.  With e0 = 60 the far-face check is negative and does not govern.
+  const FlangedDesign d = asymmetric(kRect400x600, 0, 3900, 18, 60, 0);
+  EXPECT_FALSE(d.no_solution);
+  EXPECT_NEAR(d.As2, 11.9318, 1e-3);
+}
+
 TEST(ColumnFlanged, AsymmetricTensionBetweenTheBarLayers) {
   // N = -1000, M = 50: e_c = 50 < e_t = 262.5;
   // As2 = (5e7 + 1e6 x 262.5) / 162750 = 1920.12,
