@@ -256,6 +256,27 @@ TEST(ColumnCalculation, BiaxialCheckGrowsTheSteelUntilTheReciprocalRuleHolds) {
   EXPECT_EQ(chosen.report, out.report);
 }
 
+TEST(ColumnCalculation, DefaultsGrowSevenTimes) {
+  // The defaults (magnifier above): Mdy 527.232, EIy 0.3457; Mdx 542.286, EIx 0.5863.
+  // Y (500 x 800): x = 2e6 / (16.5 x 500) = 242.4 < x_b, and
+  //   527.232e6 - 16.5 x 500 x 242.4 x (400 - 121.2) < 0: no steel.
+  // X (800 x 500, h0 462.5): x = 2e6 / (16.5 x 800) = 151.52 < x_b = 251.75,
+  //   As = (542.286e6 - 13200 x 151.52 x (250 - 75.76)) / (310 x 425) = 1470.97
+  //   (the depth search ends within 0.1 mm: about 1 mm^2).
+  // Growth, worked with the capacity search written out separately: each face
+  //   Y 200, 400, ... 1400; X 1671, 1871, 2071, 2278, 2506, 2756, 3032.  After the
+  //   sixth step 1/(1/Nux + 1/Nuy - 1/Nu0) = 1826 kN < 2000; after the seventh
+  //   Nuy = 3622, Nux = 2986, Nu0 = 8748 give 2013 kN >= 2000: the check holds.
+  const ColumnOutcome out = calculate_column(ColumnInput{});
+  ASSERT_EQ(out.state, 1);
+  const ColumnValues& v = out.values;
+  EXPECT_EQ(v.enlargements, 7);
+  EXPECT_DOUBLE_EQ(v.Asy1, 1400);
+  EXPECT_DOUBLE_EQ(v.Asy2, 1400);
+  EXPECT_NEAR(v.Asx1, (1470.97 + 600) * 1.1 * 1.1 * 1.1 * 1.1, 2);
+  EXPECT_DOUBLE_EQ(v.Asx2, v.Asx1);
+}
+
 TEST(ColumnCalculation, AsymmetricSteelKeptWhenOneDirectionIsNearlyAxial) {
   // My = 0: EIx = 0, one pass, the given compression steel stays.
   ColumnInput in = rectangle("400", "600", "-800", "400", "0");

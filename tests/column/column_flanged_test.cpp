@@ -141,6 +141,46 @@ TEST(ColumnFlanged, AsymmetricWithoutSolutionMarksTheFarFace) {
   EXPECT_FALSE(d.stirrups.text.empty());
 }
 
+TEST(ColumnFlanged, AsymmetricSmallEccentricityFarFaceGoverns) {
+  // As1 = 1500 given, N = 4400, M = 20, e0 = 20000 / 4400 = 4.545,
+  // Ea = 0.12 (168.75 - 4.545) = 19.705.  Moments about the face-2 bars:
+  // Ne = 2e7 + 4.4e6 x 262.5 = 1.175e9; less fy As1 (h - 2 a_s) = 2.44125e8
+  // leaves 9.30875e8 = 6600 x (562.5 - x/2) -> x = 377.24, between x_b = 306.19
+  // and 0.8 h0 = 450: the far-face bars are in tension at 127 N/mm^2 and
+  // (fcm b x + fy As1 - N) / sigma is negative.  Whole section: fcm A e_t +
+  // 2.44125e8 = 1.2836e9 > Ne, no second search.  x > x_b, so the far-face
+  // check gives e' = 262.5 - (4.545 - 19.705) = 277.659 and
+  // As2 = (4.4e6 x 277.659 - 16.5 x 240000 x 262.5) / 162750 = 1119.51.
+  const FlangedDesign d = asymmetric(kRect400x600, 1500, 4400, 20, 20000.0 / 4400, 0.12 * (168.75 - 20000.0 / 4400));
+  EXPECT_FALSE(d.no_solution);
+  EXPECT_DOUBLE_EQ(d.As1, 1500);
+  EXPECT_NEAR(d.As2, 1119.51, 0.01);
+}
+
+TEST(ColumnFlanged, AsymmetricFarFaceInCompressionWithoutSolution) {
+  // As1 = 1000, N = 3000, M = 380: Ne = 3.8e8 + 3e6 x 262.5 = 1.1675e9, below
+  // Mc(h0; h0) + fy As1 (h - 2 a_s) = 1.2069e9.  6600 x (562.5 - x/2) =
+  // 1.1675e9 - 1.6275e8 -> x = 453.25 > 0.8 h0 = 450: sigma = 660 (450 / 453.25
+  // - 1) = -4.7 and (16.5 x 400 x 453.25 + 310000 - 3e6) / sigma < 0: no solution.
+  const FlangedDesign d = asymmetric(kRect400x600, 1000, 3000, 380);
+  EXPECT_TRUE(d.no_solution);
+  EXPECT_DOUBLE_EQ(d.As2, kNoSolutionArea);
+}
+
+TEST(ColumnFlanged, AsymmetricWholeSectionCompressed) {
+  // No given steel, N = 3900, M = 18: Ne = 1.8e7 + 3.9e6 x 262.5 = 1.04175e9,
+  // above fcm A e_t = 1.0395e9 (whole section) and below
+  // Mc(h0; h0) = 1.04414e9.  The search beyond h0 takes moments about the
+  // face-2 bars, Mu = 6600 x (562.5 - x/2), with a tolerance of 1e6 N*mm:
+  // x = 581.25 gives Ne - Mu = -1.23e6 (deeper), x = 590.625 gives +2.2e5
+  // (accepted).  fcm b x = 3898125 <= 3.9e6 N, so
+  // As2 = (3898125 - 3.9e6) / (660 (450 / 590.625 - 1)) = -1875 / -157.143
+  // = 11.93.  With e0 = 60 the far-face check is negative and does not govern.
+  const FlangedDesign d = asymmetric(kRect400x600, 0, 3900, 18, 60, 0);
+  EXPECT_FALSE(d.no_solution);
+  EXPECT_NEAR(d.As2, 11.9318, 1e-3);
+}
+
 TEST(ColumnFlanged, AsymmetricTensionBetweenTheBarLayers) {
   // N = -1000, M = 50: e_c = 50 < e_t = 262.5;
   // As2 = (5e7 + 1e6 x 262.5) / 162750 = 1920.12,
