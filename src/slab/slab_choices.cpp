@@ -71,6 +71,14 @@ const char* preselected_beta(double length, double width, bool window_rule) {
   return kSlabBetaItems[5];
 }
 
+const char* preselected_beta_single(float length, float width) {
+  float n = length / width;
+  if (n < 1.0f) n = 1.0f / n;
+  if (n <= 1.4f) return kSlabBetaItems[5];
+  if (n < 2.0f) return kSlabBetaItems[2];
+  return kSlabBetaItems[0];
+}
+
 int choose_method(SlabInput& in, int method) {
   in.dan_su = method;
   if (has_free_edge(in) || in.Slab_Shape != Shape_Rectangle || in.Qiang_lie == Design_Crack)

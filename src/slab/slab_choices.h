@@ -44,6 +44,12 @@ std::int16_t after_edge_choice(SlabInput& in);
 // "1.4" at n = 1.4 exactly.
 const char* preselected_beta(double length, double width, bool window_rule = true);
 
+// The window rule as the span boxes apply it: the spans read as single
+// precision, n formed, inverted and compared with 1.4 in single precision.
+// Spans of 4.2 m by 3 m give n = 1.4f and "1.9", where double precision
+// gives n = 1.4000000000000001 and "1.4".
+const char* preselected_beta_single(float length, float width);
+
 // The method chosen (0 elastic, 1 plastic): the plastic method stays only
 // for a rectangle without a free edge and with strength design; then beta
 // is preselected from the spans.  Returns the method that stands.

@@ -279,10 +279,12 @@ void slab_form::build_layout() {
 }
 
 void slab_form::add_validation() {
-  ui::BoxHooks span;
-  span.after_pass = [this](ui::CheckTrigger) { span_accepted(); };
-  shell_->add_box(slab_length_, slab_rule("slab_length"), span);
-  shell_->add_box(slab_width_, slab_rule("slab_width"), span);
+  ui::BoxHooks length;
+  length.after_pass = [this](ui::CheckTrigger) { span_accepted(false); };
+  ui::BoxHooks width;
+  width.after_pass = [this](ui::CheckTrigger trigger) { span_accepted(trigger == ui::CheckTrigger::Enter); };
+  shell_->add_box(slab_length_, slab_rule("slab_length"), length);
+  shell_->add_box(slab_width_, slab_rule("slab_width"), width);
   shell_->add_box(slab_angle_, slab_rule("slab_angle"));
   shell_->add_box(slab_h_, slab_rule("slab_h"));
   shell_->add_box(slab_c_, slab_rule("slab_c"));

@@ -117,7 +117,9 @@ class slab_form : public QDialog {
   void connect_handlers();
   void run_list_handler(QComboBox* list);
   void redraw_sketch();
-  void span_accepted();
+  // An accepted span: sketch redrawn, beta rechosen for the plastic method
+  // (in double precision only for Enter in the width box).
+  void span_accepted(bool double_precision);
 
   ui::AppContext& app_;
   ui::DesignerShell* shell_ = nullptr;

@@ -245,13 +245,18 @@ void slab_form::Qiang_lie_Click() {
 void slab_form::Triangle_Click() { redraw_sketch(); }
 void slab_form::Shan_Bian_Click() { redraw_sketch(); }
 
-void slab_form::span_accepted() {
+void slab_form::span_accepted(bool double_precision) {
   const int shape = Slab_Shape_->currentIndex();
   if (shape != Shape_Sector) redraw_sketch();
   if (dan_su_->currentIndex() == 1) {
     const double a = leading_number(text_of(slab_length_));
     const double b = leading_number(text_of(slab_width_));
-    if (a > 0 && b > 0) slab_beta_->setCurrentText(QString::fromUtf8(preselected_beta(a, b)));
+    if (a > 0 && b > 0) {
+      const char* beta = double_precision
+                             ? preselected_beta(a, b)
+                             : preselected_beta_single(static_cast<float>(a), static_cast<float>(b));
+      slab_beta_->setCurrentText(QString::fromUtf8(beta));
+    }
   }
 }
 

@@ -191,6 +191,31 @@ TEST_F(SlabWindow, AcceptedSpanRechoosesBetaOnlyForThePlasticMethod) {
   EXPECT_EQ(form->slab_beta()->currentText(), QStringLiteral("1.6"));
 }
 
+TEST_F(SlabWindow, SpanBoxesCompareTheRatioInSinglePrecisionExceptTheWidthOnEnter) {
+  // Spans 4.2 m by 3 m.  In single precision 4.2f / 3f rounds to 1.4f, which
+  // is not above 1.4f: "1.9".  In double precision 4.2 / 3 is
+  // 1.4000000000000001, above 1.4: "1.4".  Only Enter in the width box
+  // compares in double precision.
+  accept(form->slab_width(), QStringLiteral("3"));
+  form->set_list_position(form->dan_su(), 1);
+  form->set_list_position(form->slab_beta(), 7);
+  accept(form->slab_length(), QStringLiteral("4.2"));
+  EXPECT_EQ(form->slab_beta()->currentText(), QStringLiteral("1.9"));  // length, leaving
+
+  form->set_list_position(form->slab_beta(), 7);
+  type(form->slab_length(), QStringLiteral("4.2"));
+  enter(form->slab_length());
+  EXPECT_EQ(form->slab_beta()->currentText(), QStringLiteral("1.9"));  // length, Enter
+  leave();
+
+  type(form->slab_width(), QStringLiteral("3"));
+  enter(form->slab_width());
+  EXPECT_EQ(form->slab_beta()->currentText(), QStringLiteral("1.4"));  // width, Enter
+  leave();
+  EXPECT_EQ(form->slab_beta()->currentText(), QStringLiteral("1.9"));  // width, leaving
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(SlabWindow, PlasticMethodOnlyForARectangleWithoutAFreeEdgeAndWithStrengthDesign) {
   form->set_list_position(form->dan_su(), 1);
   form->set_list_position(form->List_Right(), 0);  // a free edge forces elastic
