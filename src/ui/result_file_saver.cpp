@@ -133,6 +133,7 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     // for another name.  A partly written file remains.
     app_.prompts().message(qs(family_.open_failure_message), msg::Critical, qs(family_.message_title));
     file_.clear();
+    if (!first && !family_.later_failure_asks_again) return false;
   }
 }
 
