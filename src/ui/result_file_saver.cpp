@@ -71,11 +71,13 @@ void ResultFileSaver::tell_unmappable(const std::string& text) {
 }
 
 bool ResultFileSaver::append_companion() {
-  const std::optional<std::string> block = companion_->block();
-  if (!block) return true;
-  tell_unmappable(*block);
+  // The file is opened before the block is built, so a block that cannot
+  // be written takes no number.
   GbkTextWriter writer;
   if (!writer.open(*companion_->file, GbkTextWriter::Mode::Append)) return false;
+  const std::optional<std::string> block = companion_->block();
+  if (!block) return writer.close().ok();
+  tell_unmappable(*block);
   const bool ok = writer.print(*block).ok();
   return writer.close().ok() && ok;
 }
