@@ -41,6 +41,11 @@ struct ResultFileFamily {
   // the file again from its header, false appends the report to an empty
   // file.
   bool header_when_file_vanished = false;
+  // A later save of the visit that cannot write its file: true reports it
+  // and asks for another file; false reports it and ends the save with the
+  // result unsaved and the name forgotten, so that the caller (a batch run)
+  // learns of the failure.
+  bool later_failure_asks_again = true;
   std::string message_title;       // title of the save messages
   std::string state0_message;      // Save before any calculation
   std::string open_failure_message;

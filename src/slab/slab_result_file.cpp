@@ -19,6 +19,9 @@ design::ResultFileFamily slab_result_file_family() {
   f.message_title = "";  // the save messages carry the application's name
   f.state0_message = design::kNotCalculatedMessage;
   f.open_failure_message = kSlabFileInUseMessage;
+  // Only a first save asks again; a later save that cannot append ends with
+  // the result unsaved, which ends a batch run.
+  f.later_failure_asks_again = false;
   return f;
 }
 

@@ -71,11 +71,13 @@ void ResultFileSaver::tell_unmappable(const std::string& text) {
 }
 
 bool ResultFileSaver::append_companion() {
-  const std::optional<std::string> block = companion_->block();
-  if (!block) return true;
-  tell_unmappable(*block);
+  // The file is opened before the block is built, so a block that cannot
+  // be written takes no number.
   GbkTextWriter writer;
   if (!writer.open(*companion_->file, GbkTextWriter::Mode::Append)) return false;
+  const std::optional<std::string> block = companion_->block();
+  if (!block) return writer.close().ok();
+  tell_unmappable(*block);
   const bool ok = writer.print(*block).ok();
   return writer.close().ok() && ok;
 }
@@ -133,6 +135,7 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     // for another name.  A partly written file remains.
     app_.prompts().message(qs(family_.open_failure_message), msg::Critical, qs(family_.message_title));
     file_.clear();
+    if (!first && !family_.later_failure_asks_again) return false;
   }
 }
 

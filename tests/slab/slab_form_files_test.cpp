@@ -158,6 +158,9 @@ TEST_F(SlabWindow, FailedSavesAreReportedAndNeverLoseWhatWasWritten) {
   form->shell().command_cal()->click();
   t.prompts.choose_file(path("s.out"));
   form->shell().command_save()->click();
+  // The block that could not be appended took no number: the next block
+  // written is the second of the run.
+  EXPECT_EQ(gbk_file(*this, "s.tmp").rfind(utf8_to_gbk("    第 2块板数据\r\n"), 0), 0u);
   std::filesystem::remove(t.dir.file("s.out"));
   std::filesystem::create_directory(t.dir.file("s.out"));
   form->shell().command_cal()->click();

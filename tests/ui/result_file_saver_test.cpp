@@ -163,6 +163,29 @@ TEST_F(SaverTest, FileThatBecameUnusableIsReportedAtALaterSave) {
   EXPECT_TRUE(saver.file().empty());
 }
 
+// A family whose later saves do not ask again: the failure is reported and
+// comes back to the caller, with no second dialog.
+TEST_F(SaverTest, LaterFailureWithoutAskingAgainEndsTheSave) {
+  design::ResultFileFamily family = beam_family();
+  family.later_failure_asks_again = false;
+  std::string name;
+  ui::ResultFileSaver s(t.app, family, name);
+  t.prompts.choose_file(path("held.out"));
+  ASSERT_TRUE(s.save(state, "first"));
+  std::filesystem::remove(t.dir.file("held.out"));
+  std::filesystem::create_directory(t.dir.file("held.out"));  // cannot be appended to
+  state = 1;
+  t.prompts.answer_message(ui::Answer::Ok);
+  EXPECT_FALSE(s.save(state, "second"));
+  EXPECT_EQ(state, 1);
+  EXPECT_TRUE(name.empty());
+  EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
+  const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+  EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
 // A later save of the visit whose file was removed in between: the family
 // says whether the file starts again with its header or receives the report
 // alone.
