@@ -313,32 +313,41 @@ TEST(ArcSectionForces, StaticsWorkedValues) {
   EXPECT_NEAR(s.M[15], 130.0, 0.005 * 130);
 }
 
-// A local force of 20 kN (toward the centre) with a clockwise couple of
-// 7 kN*m at a = 0.31 of the arc (crown angle 0.38 beta on the left half) of
-// the L = 10, f = 2.5 arch (R = 6.25 m, centre 3.75 m below the chord), no
-// end forces: the section forces at the crown and at the right springing
-// are the free-body statics of that one force, N = -F.tangent,
-// V = F.normal, M = the clockwise moment of F about the section plus the
-// couple.
-TEST(ArcSectionForces, LocalPointLoadAndCoupleMatchStatics) {
-  ContinuousBeamModel m = one_arch(2.5f);
-  m.Live_Load[0].load[0] = {1, 0.31f, 0, 20, 7, 1};
-  m.Live_Load[0].n = 1;
-  const SectionForces s = Element_Arc_MVN(m, 1, 2, true, 0, 0, 0);
+// Point loads on the L = 10 arch (R = 6.25 m, centre 3.75 m on the far side
+// of the chord from the crown), rises +2.5 and -2.5, no end forces: the
+// section forces at the crown and at the right springing are the free-body
+// statics of the one force F, N = -F.tangent, V = F.normal, M = the
+// clockwise moment of F about the section plus the couple.  A local force of
+// 20 kN against the normal with a clockwise couple of 7 kN*m at a = 0.31 of
+// the arc (crown angle 0.38 beta on the left half); a global 50 kN downward
+// at a = 0.3 of the chord.
+TEST(ArcSectionForces, PointLoadsAndCouplesMatchStatics) {
   const double R = 6.25, beta = std::atan(10 / (2 * 3.75)), phi = 0.38 * beta;
-  const double px = 5 - R * std::sin(phi), py = -3.75 + R * std::cos(phi);
-  const double Fx = 20 * std::sin(phi), Fy = -20 * std::cos(phi);
-  // Crown (5, 2.5): tangent (1, 0), normal (0, 1).
-  EXPECT_NEAR(s.N[15], -Fx, 1e-3);
-  EXPECT_NEAR(s.V[15], Fy, 1e-3);
-  EXPECT_NEAR(s.M[15], -((px - 5) * Fy - (py - 2.5) * Fx) + 7, 2e-3);
-  // Right springing (10, 0): tangent (cos b, -sin b), normal (sin b, cos b).
-  EXPECT_NEAR(s.N[30], -(Fx * std::cos(beta) - Fy * std::sin(beta)), 1e-3);
-  EXPECT_NEAR(s.V[30], Fx * std::sin(beta) + Fy * std::cos(beta), 1e-3);
-  EXPECT_NEAR(s.M[30], -((px - 10) * Fy - py * Fx) + 7, 2e-3);
-  // Sections before the load (crown angle from the springing 9.3 steps) carry nothing.
-  EXPECT_EQ(s.M[9], 0.0f);
-  EXPECT_NE(s.M[10], 0.0f);
+  for (const int t : {1, -1}) {
+    ContinuousBeamModel m = one_arch(2.5f * static_cast<float>(t));
+    auto check = [&](double px, double py, double Fx, double Fy, double C) {
+      const SectionForces s = Element_Arc_MVN(m, 1, 2, true, 0, 0, 0);
+      // Crown (5, 2.5 t): tangent (1, 0), normal (0, 1).
+      EXPECT_NEAR(s.N[15], -Fx, 1e-3) << t;
+      EXPECT_NEAR(s.V[15], Fy, 1e-3) << t;
+      EXPECT_NEAR(s.M[15], -((px - 5) * Fy - (py - 2.5 * t) * Fx) + C, 2e-3) << t;
+      // Right springing (10, 0): tangent (cos b, -t sin b), normal (t sin b, cos b).
+      EXPECT_NEAR(s.N[30], -(Fx * std::cos(beta) - t * Fy * std::sin(beta)), 1e-3) << t;
+      EXPECT_NEAR(s.V[30], t * Fx * std::sin(beta) + Fy * std::cos(beta), 1e-3) << t;
+      EXPECT_NEAR(s.M[30], -((px - 10) * Fy - py * Fx) + C, 2e-3) << t;
+      return s;
+    };
+    m.Live_Load[0].load[0] = {1, 0.31f, 0, 20, 7, 1};
+    m.Live_Load[0].n = 1;
+    // Left-half point at crown angle phi; normal (-t sin phi, cos phi).
+    const SectionForces s = check(5 - R * std::sin(phi), t * (R * std::cos(phi) - 3.75), 20 * t * std::sin(phi),
+                                  -20 * std::cos(phi), 7);
+    // Sections before the load (9.3 steps from the springing) carry nothing.
+    EXPECT_EQ(s.M[9], 0.0f);
+    EXPECT_NE(s.M[10], 0.0f);
+    m.Live_Load[0].load[0] = {1, 0.3f, 0, 50, 0, 0};
+    check(3, t * (std::sqrt(R * R - 4) - 3.75), 0, -50, 0);
+  }
 }
 
 }  // namespace
