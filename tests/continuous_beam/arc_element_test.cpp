@@ -249,6 +249,29 @@ TEST(ArcLoads, SegmentIntensities) {
   for (int k = 0; k < kSamplePoints; ++k) EXPECT_EQ(q.Seg_Qt[static_cast<std::size_t>(k)], 0);
 }
 
+// An arch on a chord rising 6 m over 8 m (gamma = atan 0.75), rise 2.5 m:
+// the self weight stays vertical, so the tangent of segment k makes the
+// angle gamma + theta_k with the horizontal; a global transverse load stays
+// perpendicular to the chord (the same as on a level chord).  A chord
+// falling 6 m mirrors gamma.
+TEST(ArcLoads, InclinedChordSelfWeightAndTransverseLoad) {
+  for (const float Ly : {6.0f, -6.0f}) {
+    ContinuousBeamModel m = one_arch(2.5f, 8);
+    m.span(1).Ly = Ly;
+    m.Unit_Weight = 25;
+    m.Dead_Load[0].load[0] = {2, 0, 0, 10, 0, 0};
+    m.Dead_Load[0].n = 1;
+    const SegmentIntensities q = Beam_Arc_QVN(m, 1, 1);
+    const double beta = std::atan(10 / 7.5), gamma = std::atan(Ly / 8.0);
+    for (int k : {1, 8, 23, 30}) {
+      const double th = beta - (k - 0.5) * beta / 15;
+      const auto ks = static_cast<std::size_t>(k);
+      EXPECT_NEAR(q.Seg_Qn[ks], -5.25 * std::cos(gamma + th) - 10 * std::cos(th) * std::cos(th), 1e-4) << Ly << " " << k;
+      EXPECT_NEAR(q.Seg_Qt[ks], -5.25 * std::sin(gamma + th) - 10 * std::sin(th) * std::cos(th), 1e-4) << Ly << " " << k;
+    }
+  }
+}
+
 // A concentrated load exactly at the support of a semicircle: d = L / 2 = R,
 // and rounding may put d above R.  The crown angle is pi / 2 and the load
 // goes to the springing unchanged (D = 0 at A = beta).
