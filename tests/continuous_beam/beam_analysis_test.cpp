@@ -44,6 +44,17 @@ TEST(DofNumbering, UnknownsOfJointsHingesAndSupports) {
   m.joint(3).Support_Type = kVerticalLink;
   m.joint(1).Support_Type = kHorizontalLink;
   EXPECT_EQ(apply_supports(m, n, K), (std::vector<int>{1, 4, 5, 8}));
+  // A fixed interior joint with a hinge holds only the rotation of the span
+  // to its right (7); with a coefficient other than 1 it holds none.
+  m = beam({6, 6});
+  m.joint(2).Support_Type = kFixed;
+  m.joint(2).Hinge = 1;
+  BandMatrix K10(10, kHalfBand);
+  EXPECT_EQ(apply_supports(m, number_dofs(m), K10), (std::vector<int>{1, 2, 4, 5, 7, 8, 9}));
+  m.joint(2).Hinge = 0;
+  m.joint(2).TF_Work = 0.8f;
+  EXPECT_EQ(number_dofs(m).Nmax, 10);
+  EXPECT_EQ(apply_supports(m, number_dofs(m), K10), (std::vector<int>{1, 2, 4, 5, 8, 9}));
 }
 
 // Closed forms for a uniform load q over one span L (textbook tables):
