@@ -319,6 +319,31 @@ TEST(StraightElementLoads, TrapezoidAndMiddleTriangleShapes) {
   }
 }
 
+// The triangle of code 4 (peak 12 kN/m at mid-span) on the 8 m span with
+// 600 mm supports at both ends: the flexible part (Lc = 7.75 m from
+// c = 0.125 m) takes the clamped-beam values of the exact triangle, whose
+// peak is a sample point; each rigid zone puts the trapezoid over it on its
+// joint without a moment (0 to 12 x 0.125 / 4 = 0.375 kN/m over 0.125 m).
+TEST(StraightElementLoads, TriangleOnASpanWithRigidZones) {
+  ContinuousBeamModel m = one_span(8, 0, 600, 600);
+  m.loads(LoadFamily::Live, 1).load[0] = {4, 0, 0, 12, 0, 1};
+  m.loads(LoadFamily::Live, 1).n = 1;
+  const JointLoads J = Beam_Liner_Jiont_MVN(m, 1, 2);
+  const double c = 0.125, Lc = 7.75;
+  const FixedEnd f = quadrature(Lc, {0, 4 - c, Lc}, [&](double xi) {
+    const double t = (xi + c) / 8;
+    return t <= 0.5 ? -24 * t : -24 * (1 - t);
+  });
+  const double zone = -0.375 * c / 2;
+  EXPECT_NEAR(J.VL, f.VL + zone, 1e-4);
+  EXPECT_NEAR(J.VR, f.VR + zone, 1e-4);
+  EXPECT_NEAR(J.ML, f.ML, 1e-4);
+  EXPECT_NEAR(J.MR, f.MR, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[1], f.VL, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[2], f.ML, 1e-4);
+  EXPECT_NEAR(J.VL + J.VR, -12 * 8 / 2.0, 1e-4);  // the whole load
+}
+
 // Section march on a simply supported 6 m span, q = 10 kN/m: M = 30 x - 5 x^2.
 TEST(StraightSectionForces, MarchAlongTheSpan) {
   ContinuousBeamModel m = one_span(6);
