@@ -272,6 +272,25 @@ TEST(ArcLoads, InclinedChordSelfWeightAndTransverseLoad) {
   }
 }
 
+// A point load at a = 0.5 belongs to the left half and sits on its crown
+// node: the half's equivalent loads are the action itself at the crown
+// (20 kN down, a 6 kN*m couple) and nothing at the springing; the right half
+// gets nothing.  Local or global alike (the tangent there is the chord).
+TEST(ArcLoads, PointLoadAtTheCrownGoesToTheCrownNode) {
+  for (const std::int16_t XY : {std::int16_t{0}, std::int16_t{1}}) {
+    ContinuousBeamModel m = one_arch(2.5f);
+    m.Live_Load[0].load[0] = {1, 0.5f, 0, 20, 6, XY};
+    m.Live_Load[0].n = 1;
+    const JointLoads l = Beam_Arc_Jiont_MVN(m, 1, 2, 1, kEc);
+    const JointLoads r = Beam_Arc_Jiont_MVN(m, 1, 2, 2, kEc);
+    const std::array<float, 6> got = {l.NL, l.VL, l.ML, l.NR, l.VR, l.MR};
+    const std::array<float, 6> want = {0, 0, 0, 0, -20, 6};
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << XY << " " << k;
+    for (float v : {r.NL, r.VL, r.ML, r.NR, r.VR, r.MR}) EXPECT_EQ(v, 0.0f);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(l.Left_End_MVN[k], 0, 1e-3);
+  }
+}
+
 // A concentrated load exactly at the support of a semicircle: d = L / 2 = R,
 // and rounding may put d above R.  The crown angle is pi / 2 and the load
 // goes to the springing unchanged (D = 0 at A = beta).
