@@ -249,6 +249,48 @@ TEST(ArcLoads, SegmentIntensities) {
   for (int k = 0; k < kSamplePoints; ++k) EXPECT_EQ(q.Seg_Qt[static_cast<std::size_t>(k)], 0);
 }
 
+// An arch on a chord rising 6 m over 8 m (gamma = atan 0.75), rise 2.5 m:
+// the self weight stays vertical, so the tangent of segment k makes the
+// angle gamma + theta_k with the horizontal; a global transverse load stays
+// perpendicular to the chord (the same as on a level chord).  A chord
+// falling 6 m mirrors gamma.
+TEST(ArcLoads, InclinedChordSelfWeightAndTransverseLoad) {
+  for (const float Ly : {6.0f, -6.0f}) {
+    ContinuousBeamModel m = one_arch(2.5f, 8);
+    m.span(1).Ly = Ly;
+    m.Unit_Weight = 25;
+    m.Dead_Load[0].load[0] = {2, 0, 0, 10, 0, 0};
+    m.Dead_Load[0].n = 1;
+    const SegmentIntensities q = Beam_Arc_QVN(m, 1, 1);
+    const double beta = std::atan(10 / 7.5), gamma = std::atan(Ly / 8.0);
+    for (int k : {1, 8, 23, 30}) {
+      const double th = beta - (k - 0.5) * beta / 15;
+      const auto ks = static_cast<std::size_t>(k);
+      EXPECT_NEAR(q.Seg_Qn[ks], -5.25 * std::cos(gamma + th) - 10 * std::cos(th) * std::cos(th), 1e-4) << Ly << " " << k;
+      EXPECT_NEAR(q.Seg_Qt[ks], -5.25 * std::sin(gamma + th) - 10 * std::sin(th) * std::cos(th), 1e-4) << Ly << " " << k;
+    }
+  }
+}
+
+// A point load at a = 0.5 belongs to the left half and sits on its crown
+// node: the half's equivalent loads are the action itself at the crown
+// (20 kN down, a 6 kN*m couple) and nothing at the springing; the right half
+// gets nothing.  Local or global alike (the tangent there is the chord).
+TEST(ArcLoads, PointLoadAtTheCrownGoesToTheCrownNode) {
+  for (const std::int16_t XY : {std::int16_t{0}, std::int16_t{1}}) {
+    ContinuousBeamModel m = one_arch(2.5f);
+    m.Live_Load[0].load[0] = {1, 0.5f, 0, 20, 6, XY};
+    m.Live_Load[0].n = 1;
+    const JointLoads l = Beam_Arc_Jiont_MVN(m, 1, 2, 1, kEc);
+    const JointLoads r = Beam_Arc_Jiont_MVN(m, 1, 2, 2, kEc);
+    const std::array<float, 6> got = {l.NL, l.VL, l.ML, l.NR, l.VR, l.MR};
+    const std::array<float, 6> want = {0, 0, 0, 0, -20, 6};
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << XY << " " << k;
+    for (float v : {r.NL, r.VL, r.ML, r.NR, r.VR, r.MR}) EXPECT_EQ(v, 0.0f);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(l.Left_End_MVN[k], 0, 1e-3);
+  }
+}
+
 // A concentrated load exactly at the support of a semicircle: d = L / 2 = R,
 // and rounding may put d above R.  The crown angle is pi / 2 and the load
 // goes to the springing unchanged (D = 0 at A = beta).
@@ -311,6 +353,43 @@ TEST(ArcSectionForces, StaticsWorkedValues) {
   s = Element_Arc_MVN(m, 1, 2, true, 30, 40, -20);
   EXPECT_NEAR(s.M[15], 130.2, 0.05);
   EXPECT_NEAR(s.M[15], 130.0, 0.005 * 130);
+}
+
+// Point loads on the L = 10 arch (R = 6.25 m, centre 3.75 m on the far side
+// of the chord from the crown), rises +2.5 and -2.5, no end forces: the
+// section forces at the crown and at the right springing are the free-body
+// statics of the one force F, N = -F.tangent, V = F.normal, M = the
+// clockwise moment of F about the section plus the couple.  A local force of
+// 20 kN against the normal with a clockwise couple of 7 kN*m at a = 0.31 of
+// the arc (crown angle 0.38 beta on the left half); a global 50 kN downward
+// at a = 0.3 of the chord.
+TEST(ArcSectionForces, PointLoadsAndCouplesMatchStatics) {
+  const double R = 6.25, beta = std::atan(10 / (2 * 3.75)), phi = 0.38 * beta;
+  for (const int t : {1, -1}) {
+    ContinuousBeamModel m = one_arch(2.5f * static_cast<float>(t));
+    auto check = [&](double px, double py, double Fx, double Fy, double C) {
+      const SectionForces s = Element_Arc_MVN(m, 1, 2, true, 0, 0, 0);
+      // Crown (5, 2.5 t): tangent (1, 0), normal (0, 1).
+      EXPECT_NEAR(s.N[15], -Fx, 1e-3) << t;
+      EXPECT_NEAR(s.V[15], Fy, 1e-3) << t;
+      EXPECT_NEAR(s.M[15], -((px - 5) * Fy - (py - 2.5 * t) * Fx) + C, 2e-3) << t;
+      // Right springing (10, 0): tangent (cos b, -t sin b), normal (t sin b, cos b).
+      EXPECT_NEAR(s.N[30], -(Fx * std::cos(beta) - t * Fy * std::sin(beta)), 1e-3) << t;
+      EXPECT_NEAR(s.V[30], t * Fx * std::sin(beta) + Fy * std::cos(beta), 1e-3) << t;
+      EXPECT_NEAR(s.M[30], -((px - 10) * Fy - py * Fx) + C, 2e-3) << t;
+      return s;
+    };
+    m.Live_Load[0].load[0] = {1, 0.31f, 0, 20, 7, 1};
+    m.Live_Load[0].n = 1;
+    // Left-half point at crown angle phi; normal (-t sin phi, cos phi).
+    const SectionForces s = check(5 - R * std::sin(phi), t * (R * std::cos(phi) - 3.75), 20 * t * std::sin(phi),
+                                  -20 * std::cos(phi), 7);
+    // Sections before the load (9.3 steps from the springing) carry nothing.
+    EXPECT_EQ(s.M[9], 0.0f);
+    EXPECT_NE(s.M[10], 0.0f);
+    m.Live_Load[0].load[0] = {1, 0.3f, 0, 50, 0, 0};
+    check(3, t * (std::sqrt(R * R - 4) - 3.75), 0, -50, 0);
+  }
 }
 
 }  // namespace

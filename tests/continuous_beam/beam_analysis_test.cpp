@@ -44,6 +44,17 @@ TEST(DofNumbering, UnknownsOfJointsHingesAndSupports) {
   m.joint(3).Support_Type = kVerticalLink;
   m.joint(1).Support_Type = kHorizontalLink;
   EXPECT_EQ(apply_supports(m, n, K), (std::vector<int>{1, 4, 5, 8}));
+  // A fixed interior joint with a hinge holds only the rotation of the span
+  // to its right (7); with a coefficient other than 1 it holds none.
+  m = beam({6, 6});
+  m.joint(2).Support_Type = kFixed;
+  m.joint(2).Hinge = 1;
+  BandMatrix K10(10, kHalfBand);
+  EXPECT_EQ(apply_supports(m, number_dofs(m), K10), (std::vector<int>{1, 2, 4, 5, 7, 8, 9}));
+  m.joint(2).Hinge = 0;
+  m.joint(2).TF_Work = 0.8f;
+  EXPECT_EQ(number_dofs(m).Nmax, 10);
+  EXPECT_EQ(apply_supports(m, number_dofs(m), K10), (std::vector<int>{1, 2, 4, 5, 8, 9}));
 }
 
 // Closed forms for a uniform load q over one span L (textbook tables):
@@ -157,6 +168,34 @@ TEST(BeamAnalysis, SectionMomentsAgreeWithStatics) {
   double reactions = at(r.cases.V_Dead, 1, 1) - at(r.cases.V_Dead, 3, 31);
   for (int j = 2; j <= 3; ++j) reactions += at(r.cases.V_Dead, j, 1) - at(r.cases.V_Dead, j - 1, 31);
   EXPECT_NEAR(reactions, 12 * 7 + 50 + 30 + 7 * 6, 0.01);
+}
+
+// Two 8 m spans, pinned, a 600 mm support at the middle joint (h = 700 mm:
+// rigid zones of 0.125 m on both sides, so each flexible part is
+// Lc = 7.875 m long and ends at the joint's own displacements).  Symmetric
+// uniform load q = 10 kN/m: the middle joint does not turn, so each
+// flexible part is a propped cantilever, M = -q Lc^2 / 8 at its clamped end
+// and the end shear 3 q Lc / 8 at the pin.  Forces of 20 kN inside the
+// rigid zones go straight to the supported joint and change nothing.
+TEST(BeamAnalysis, RigidZonesAtAnInteriorSupport) {
+  ContinuousBeamModel m = beam({8, 8});
+  m.joint(2).Support_Width = 600;
+  load(m, LoadFamily::Dead, 1, {2, 0, 0, 10, 0, 1});
+  load(m, LoadFamily::Dead, 2, {2, 0, 0, 10, 0, 1});
+  load(m, LoadFamily::Dead, 1, {1, 0.99375f, 0, 20, 0, 1});  // x = 7.95 m
+  load(m, LoadFamily::Dead, 2, {1, 0.00625f, 0, 20, 0, 1});  // x = 0.05 m
+  const BeamAnalysis r = Continue_Beam_Cal(m);
+  ASSERT_TRUE(r.solved);
+  const double Lc = 7.875, q = 10;
+  EXPECT_NEAR(at(r.cases.M_Dead, 1, 1), 0, 1e-3);
+  EXPECT_NEAR(at(r.cases.M_Dead, 1, 31), -q * Lc * Lc / 8, 0.01);
+  EXPECT_NEAR(at(r.cases.M_Dead, 2, 1), -q * Lc * Lc / 8, 0.01);
+  EXPECT_NEAR(at(r.cases.M_Dead, 2, 31), 0, 1e-3);
+  EXPECT_NEAR(at(r.cases.V_Dead, 1, 1), 3 * q * Lc / 8, 0.01);
+  EXPECT_NEAR(at(r.cases.V_Dead, 2, 31), -3 * q * Lc / 8, 0.01);
+  // Section 30 is the right face of span 1, 0.175 m before the zone.
+  const double x30 = 7.7;
+  EXPECT_NEAR(at(r.cases.M_Dead, 1, 30), 3 * q * Lc / 8 * x30 - q * x30 * x30 / 2, 0.01);
 }
 
 TEST(BeamAnalysis, InclinedSpanUnderVerticalLoadIsInEquilibrium) {

@@ -224,6 +224,126 @@ TEST(StraightElementLoads, SmoothLoadsMatchTheClampedBeamValues) {
   EXPECT_NEAR(J.MR, f.MR, 1e-3);
 }
 
+// Support widths 600 mm on an 8 m span, h = 700 mm: rigid zones c = 0.125 m,
+// faces at 0.3 and 7.7 m, flexible length Lc = 7.75 m.  A local force of
+// 20 kN (downward) with a 5 kN*m couple inside the left zone goes to joint i
+// unchanged; one in the stub (x = 0.2 m, a' = 0.075 m from the zone's end)
+// gives the clamped-beam values over Lc but no left-end share; one between
+// the faces gives both.  A uniform 10 kN/m puts q c = 1.25 kN straight on
+// each joint and q Lc / 2 = 38.75 kN, q Lc^2 / 12 = 50.052 kN*m on the
+// flexible part, whose left-end share includes the stubs.
+TEST(StraightElementLoads, RigidZonesStubsAndTheLeftEndShare) {
+  auto loaded = [](Beam_Load l) {
+    ContinuousBeamModel m = one_span(8, 0, 600, 600);
+    m.loads(LoadFamily::Live, 1).load[0] = l;
+    m.loads(LoadFamily::Live, 1).n = 1;
+    return Beam_Liner_Jiont_MVN(m, 1, 2);
+  };
+  JointLoads J = loaded({1, 0.01f, 0, 20, 5, 1});  // x = 0.08 m
+  EXPECT_FLOAT_EQ(J.VL, -20);
+  EXPECT_FLOAT_EQ(J.ML, 5);
+  EXPECT_EQ(J.VR, 0.0f);
+  EXPECT_EQ(J.MR, 0.0f);
+  EXPECT_EQ(J.Left_End_MVN, (std::array<float, 3>{0, 0, 0}));
+  J = loaded({1, 0.995f, 0, 20, 5, 1});  // x = 7.96 m, in the right zone
+  EXPECT_FLOAT_EQ(J.VR, -20);
+  EXPECT_FLOAT_EQ(J.MR, 5);
+  EXPECT_EQ(J.VL, 0.0f);
+  J = loaded({1, 0.025f, 0, 20, 0, 1});  // x = 0.2 m, in the stub
+  const double Lc = 7.75, a = 0.075, b = Lc - a;
+  EXPECT_NEAR(J.VL, -20 * b * b * (Lc + 2 * a) / (Lc * Lc * Lc), 1e-4);
+  EXPECT_NEAR(J.ML, 20 * a * b * b / (Lc * Lc), 1e-4);
+  EXPECT_NEAR(J.VR, -20 * a * a * (Lc + 2 * b) / (Lc * Lc * Lc), 1e-5);
+  EXPECT_NEAR(J.MR, -20 * a * a * b / (Lc * Lc), 1e-5);
+  EXPECT_EQ(J.Left_End_MVN, (std::array<float, 3>{0, 0, 0}));
+  J = loaded({1, 0.5f, 0, 20, 0, 1});  // x = 4 m: a' = 3.875 = Lc / 2
+  EXPECT_NEAR(J.VL, -10, 1e-4);
+  EXPECT_NEAR(J.ML, 20 * Lc / 8, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[1], -10, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[2], 20 * Lc / 8, 1e-4);
+  J = loaded({2, 0, 0, 10, 0, 1});
+  EXPECT_NEAR(J.VL, -1.25 - 38.75, 1e-4);
+  EXPECT_NEAR(J.VR, -1.25 - 38.75, 1e-4);
+  EXPECT_NEAR(J.ML, 10 * Lc * Lc / 12, 1e-4);
+  EXPECT_NEAR(J.MR, -10 * Lc * Lc / 12, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[1], -38.75, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[2], 10 * Lc * Lc / 12, 1e-4);
+}
+
+// Global forces on a span inclined 3 in 4 (L = 5 m, sin = 0.6, cos = 0.8):
+// 10 kN at a = 0.2 and 20 kN at a = 0.6 act vertically, so each has an axial
+// part -0.6 P shared by b / L and a / L, and a transverse part -0.8 P.
+TEST(StraightElementLoads, GlobalForcesOnAnInclinedSpanShareTheirAxialParts) {
+  ContinuousBeamModel m = one_span(4, 3);
+  m.loads(LoadFamily::Dead, 1).load[0] = {1, 0.2f, 0, 10, 0, 0};
+  m.loads(LoadFamily::Dead, 1).load[1] = {1, 0.6f, 0, 20, 0, 0};
+  m.loads(LoadFamily::Dead, 1).n = 2;
+  const JointLoads J = Beam_Liner_Jiont_MVN(m, 1, 1);
+  EXPECT_NEAR(J.NL, -6 * 0.8 - 12 * 0.4, 1e-4);
+  EXPECT_NEAR(J.NR, -6 * 0.2 - 12 * 0.6, 1e-4);
+  // Transverse: -8 at 1 m and -16 at 3 m on 5 m.
+  EXPECT_NEAR(J.VL, -8.0 * 16 * 7 / 125 - 16.0 * 4 * 11 / 125, 1e-4);
+  EXPECT_NEAR(J.VL + J.VR, -24, 1e-4);
+}
+
+// Shapes of codes 3 and 5 at the sample points of a 7 m span without widths
+// (point k at (k - 2) / 28 of the span), P1 = 10 kN/m: code 3 with a = 0.25
+// rises to 10 over a quarter at each end; code 5 with a = 0.25 rises from 0
+// at a quarter to 10 at mid-span; code 5 with a = 0.6 is narrowed to 0.4999,
+// leaving only mid-span loaded; code 3 with a = 0 is uniform.
+TEST(StraightElementLoads, TrapezoidAndMiddleTriangleShapes) {
+  struct Case {
+    Beam_Load load;
+    int k;
+    double q;
+  };
+  const Case cases[] = {
+      {{3, 0.25f, 0, 10, 0, 1}, 5, 10.0 * 3 / 7},   // x = 3/28
+      {{3, 0.25f, 0, 10, 0, 1}, 16, 10},
+      {{3, 0.25f, 0, 10, 0, 1}, 27, 10.0 * 3 / 7},  // 1 - x = 3/28
+      {{3, 0.0f, 0, 10, 0, 1}, 2, 10},
+      {{5, 0.25f, 0, 10, 0, 1}, 9, 0},              // x = 0.25
+      {{5, 0.25f, 0, 10, 0, 1}, 11, 10.0 * 2 / 7},  // x = 9/28
+      {{5, 0.25f, 0, 10, 0, 1}, 16, 10},
+      {{5, 0.25f, 0, 10, 0, 1}, 21, 10.0 * 2 / 7},  // 1 - x = 9/28
+      {{5, 0.25f, 0, 10, 0, 1}, 23, 0},             // x = 0.75
+      {{5, 0.6f, 0, 10, 0, 1}, 16, 10},
+      {{5, 0.6f, 0, 10, 0, 1}, 15, 0},
+  };
+  for (const Case& c : cases) {
+    ContinuousBeamModel m = one_span(7);
+    m.loads(LoadFamily::Live, 1).load[0] = c.load;
+    m.loads(LoadFamily::Live, 1).n = 1;
+    const SegmentIntensities q = Beam_Liner_QVN(m, 1, 2);
+    EXPECT_NEAR(q.Seg_Qn[static_cast<std::size_t>(c.k)], -c.q, 2e-3) << c.load.Code << " " << c.load.a << " " << c.k;
+  }
+}
+
+// The triangle of code 4 (peak 12 kN/m at mid-span) on the 8 m span with
+// 600 mm supports at both ends: the flexible part (Lc = 7.75 m from
+// c = 0.125 m) takes the clamped-beam values of the exact triangle, whose
+// peak is a sample point; each rigid zone puts the trapezoid over it on its
+// joint without a moment (0 to 12 x 0.125 / 4 = 0.375 kN/m over 0.125 m).
+TEST(StraightElementLoads, TriangleOnASpanWithRigidZones) {
+  ContinuousBeamModel m = one_span(8, 0, 600, 600);
+  m.loads(LoadFamily::Live, 1).load[0] = {4, 0, 0, 12, 0, 1};
+  m.loads(LoadFamily::Live, 1).n = 1;
+  const JointLoads J = Beam_Liner_Jiont_MVN(m, 1, 2);
+  const double c = 0.125, Lc = 7.75;
+  const FixedEnd f = quadrature(Lc, {0, 4 - c, Lc}, [&](double xi) {
+    const double t = (xi + c) / 8;
+    return t <= 0.5 ? -24 * t : -24 * (1 - t);
+  });
+  const double zone = -0.375 * c / 2;
+  EXPECT_NEAR(J.VL, f.VL + zone, 1e-4);
+  EXPECT_NEAR(J.VR, f.VR + zone, 1e-4);
+  EXPECT_NEAR(J.ML, f.ML, 1e-4);
+  EXPECT_NEAR(J.MR, f.MR, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[1], f.VL, 1e-4);
+  EXPECT_NEAR(J.Left_End_MVN[2], f.ML, 1e-4);
+  EXPECT_NEAR(J.VL + J.VR, -12 * 8 / 2.0, 1e-4);  // the whole load
+}
+
 // Section march on a simply supported 6 m span, q = 10 kN/m: M = 30 x - 5 x^2.
 TEST(StraightSectionForces, MarchAlongTheSpan) {
   ContinuousBeamModel m = one_span(6);
