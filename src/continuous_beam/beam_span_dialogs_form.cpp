@@ -87,6 +87,22 @@ QLineEdit* BeamValueDialog::add_box(QGridLayout* grid, int row, const char* box_
   return box;
 }
 
+void BeamValueDialog::lay_out_two_boxes(const char* first, const char* first_label, const char* second,
+                                        const char* second_label) {
+  auto* grid = new QGridLayout;
+  add_box(grid, 0, first, first_label);
+  add_box(grid, 1, second, second_label);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(make_return_button());
+  buttons->addStretch();
+  auto* outer = new QVBoxLayout(this);
+  outer->addLayout(grid);
+  outer->addSpacing(6);
+  outer->addLayout(buttons);
+  setFixedSize(sizeHint());
+}
+
 QPushButton* BeamValueDialog::make_return_button() {
   Cmd_Return_ = new QPushButton(text(std::string(dialog_) + ".Cmd_Return"), this);
   Cmd_Return_->setObjectName(QStringLiteral("Cmd_Return"));
@@ -224,18 +240,7 @@ SpanGeometry Beam_Lxy::edit() {
 
 Beam_BH::Beam_BH(ui::AppContext& app, QWidget* parent) : BeamValueDialog(app, "Beam_BH", true, parent) {
   restore_before_message_ = true;  // this dialog puts the accepted text back before its message
-  auto* grid = new QGridLayout;
-  add_box(grid, 0, "Beam_h", "Label1");
-  add_box(grid, 1, "Beam_b", "Label2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(make_return_button());
-  buttons->addStretch();
-  auto* outer = new QVBoxLayout(this);
-  outer->addLayout(grid);
-  outer->addSpacing(6);
-  outer->addLayout(buttons);
-  setFixedSize(sizeHint());
+  lay_out_two_boxes("Beam_h", "Label1", "Beam_b", "Label2");
 }
 
 SectionSize Beam_BH::values() const { return {value_of("Beam_b"), value_of("Beam_h")}; }
@@ -248,18 +253,7 @@ SectionSize Beam_BH::edit() {
 // ---------------------------------------------------------------------------
 
 Font_HW::Font_HW(ui::AppContext& app, QWidget* parent) : BeamValueDialog(app, "Font_HW", true, parent) {
-  auto* grid = new QGridLayout;
-  add_box(grid, 0, "Font_H", "Label1");
-  add_box(grid, 1, "Font_W", "Label2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(make_return_button());
-  buttons->addStretch();
-  auto* outer = new QVBoxLayout(this);
-  outer->addLayout(grid);
-  outer->addSpacing(6);
-  outer->addLayout(buttons);
-  setFixedSize(sizeHint());
+  lay_out_two_boxes("Font_H", "Label1", "Font_W", "Label2");
 }
 
 TextSize Font_HW::values() const { return {value_of("Font_H"), value_of("Font_W")}; }

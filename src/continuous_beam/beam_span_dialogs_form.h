@@ -75,6 +75,10 @@ class BeamValueDialog : public QDialog {
   void show_modal_once();
   float value_of(const char* box) const;
   QPushButton* make_return_button();
+  // The layout of a dialog of two labelled boxes over its centred confirm
+  // button (section size, text size).
+  void lay_out_two_boxes(const char* first, const char* first_label, const char* second,
+                         const char* second_label);
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;

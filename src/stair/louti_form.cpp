@@ -15,6 +15,7 @@
 #include "stair/slab_stair_box_rules.h"
 #include "stair/slab_stair_calculation.h"
 #include "stair/slab_stair_result_file.h"
+#include "stair/stair_form_profile.h"
 #include "ui/designer_controls.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
@@ -58,19 +59,9 @@ double number_in(const QLineEdit* box) { return leading_number(us(box->text()));
 }  // namespace
 
 ui::DesignerProfile louti_designer_profile() {
-  ui::DesignerProfile p;
-  p.object_name = QStringLiteral("louti_form");
-  p.title = QStringLiteral("钢筋混凝土板式楼梯设计");
-  p.viewer.caption = QStringLiteral("-----钢筋混凝土楼梯计算结果-----");
-  p.viewer.left = 0;
-  p.viewer.top = 1500;
-  p.viewer.width = 8750;
-  p.viewer.text_width = 8650;
-  p.display_needs_result = ui::PromptText{QStringLiteral("请先计算，然后再显示！"), qs(kSlabStairTitle)};
-  p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("楼梯计算")};
-  p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), qs(kSlabStairTitle)};
+  ui::DesignerProfile p = stair_designer_profile(QStringLiteral("louti_form"), QStringLiteral("钢筋混凝土板式楼梯设计"),
+                                                 QStringLiteral("-----钢筋混凝土楼梯计算结果-----"), qs(kSlabStairTitle));
   p.file = slab_stair_result_file();
-  p.forget_file_on_leave = true;
   return p;
 }
 

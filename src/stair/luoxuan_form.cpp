@@ -23,6 +23,7 @@
 #include "stair/spiral_diagram.h"
 #include "stair/spiral_result_file.h"
 #include "stair/spiral_sketch.h"
+#include "stair/stair_form_profile.h"
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/fonts.h"
@@ -112,19 +113,10 @@ QString help_text() {
 }  // namespace
 
 ui::DesignerProfile luoxuan_designer_profile() {
-  ui::DesignerProfile p;
-  p.object_name = QStringLiteral("luoxuan_form");
-  p.title = QStringLiteral("钢筋混凝土螺旋楼版");
-  p.viewer.caption = QStringLiteral("-----钢筋混凝土螺旋楼梯计算结果-----");
-  p.viewer.left = 0;
-  p.viewer.top = 1500;
-  p.viewer.width = 8750;
-  p.viewer.text_width = 8650;
-  p.display_needs_result = ui::PromptText{QStringLiteral("请先计算，然后再显示！"), qstring_of(kSpiralResultTitle)};
-  p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("楼梯计算")};
-  p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), qstring_of(kSpiralResultTitle)};
+  ui::DesignerProfile p =
+      stair_designer_profile(QStringLiteral("luoxuan_form"), QStringLiteral("钢筋混凝土螺旋楼版"),
+                             QStringLiteral("-----钢筋混凝土螺旋楼梯计算结果-----"), qstring_of(kSpiralResultTitle));
   p.file = spiral_result_file();
-  p.forget_file_on_leave = true;
   // A Yes to a leave question whose save did not complete asks the close
   // question; a Yes there whose save did not complete keeps the window open.
   p.unsaved_yes_asks_again = true;
