@@ -61,12 +61,14 @@ void QtDrawingSurface::clear() {
 void QtDrawingSurface::set_pen_width(int device_pixels) {
   const int width = device_pixels < 1 ? 1 : device_pixels;
   if (width == pen_width_) return;
+  flush();  // the lines queued so far keep the pen they were drawn with
   pen_width_ = width;
   apply_pen();
 }
 
 void QtDrawingSurface::set_dotted(bool dotted) {
   if (dotted == dotted_) return;
+  flush();
   dotted_ = dotted;
   apply_pen();
 }
@@ -74,6 +76,7 @@ void QtDrawingSurface::set_dotted(bool dotted) {
 void QtDrawingSurface::set_colour(Rgb colour) {
   const QColor c(colour.r, colour.g, colour.b);
   if (c == colour_) return;
+  flush();  // the image path sets queued pixels in colour_: paint them first
   colour_ = c;
   apply_pen();
 }
