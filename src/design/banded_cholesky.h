@@ -45,6 +45,11 @@ class BandMatrix {
   double& at(int row, int offset) { return cells_[index(row, offset)]; }
   double at(int row, int offset) const { return cells_[index(row, offset)]; }
 
+  // The cells of one row, K(row, row) .. K(row, row + width - 1), side by
+  // side; the next row follows at row(row) + width.
+  double* row(int r) { return cells_.data() + index(r, 0); }
+  const double* row(int r) const { return cells_.data() + index(r, 0); }
+
   // Adds v to the symmetric entry (i, j), i <= j < i + width.
   void add(int i, int j, double v) { at(i, j - i) += v; }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace kov::design {
@@ -167,6 +169,155 @@ TEST(BandedCholesky, AgreesWithADenseSolutionOnRandomBandMatrices) {
     ASSERT_EQ(solve_band(k, p, u, 1e9), BandStatus::Solved) << trial;
     for (int i = 0; i < n; ++i) EXPECT_NEAR(u[i], expected[i], 1e-9 * (1 + std::fabs(expected[i]))) << trial;
   }
+}
+
+// The textbook band Cholesky, step by step as the method is written down:
+// the elimination with its multipliers, the scaling by the square roots of
+// the pivots, a forward substitution that sums each row's terms from the
+// earliest row, a back substitution that sums them from the nearest column
+// and divides by the limit.  The solver must give the same numbers to the
+// last bit and stop at the same unknown.
+struct ReferenceSolve {
+  std::vector<double> factor, y, u;
+  bool stopped = false;
+};
+
+ReferenceSolve reference_solve(BandMatrix k, std::vector<double> p, double limit) {
+  const int n = k.size();
+  const int w = k.width();
+  for (int i = 0; i + 1 < n; ++i) {
+    const int last = std::min(i + w - 1, n - 1);
+    for (int j = i + 1; j <= last; ++j) {
+      const double c = k.at(i, j - i) / k.at(i, 0);
+      for (int m = j; m <= last; ++m) k.at(j, m - j) -= c * k.at(i, m - i);
+      k.at(i, j - i) = c;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    const double s = std::sqrt(k.at(i, 0));
+    for (int m = 1; m < w; ++m) k.at(i, m) *= s;
+    k.at(i, 0) = s;
+  }
+  ReferenceSolve r;
+  for (int i = 0; i < n; ++i)
+    for (int m = 0; m < w; ++m) r.factor.push_back(k.at(i, m));
+  for (int i = 0; i < n; ++i) {
+    double s = p[i];
+    for (int m = std::max(0, i - w + 1); m < i; ++m) s -= k.at(m, i - m) * p[m];
+    p[i] = s / k.at(i, 0);
+  }
+  r.y = p;
+  r.u.assign(n, 0.0);
+  r.u[n - 1] = p[n - 1] / k.at(n - 1, 0);
+  for (int i = n - 2; i >= 0 && !r.stopped; --i) {
+    double s = p[i];
+    for (int m = i + 1; m <= std::min(i + w - 1, n - 1); ++m) s -= k.at(i, m - i) * r.u[m];
+    r.u[i] = s / k.at(i, 0);
+    r.stopped = !(std::fabs(r.u[i]) / limit <= 1.0);
+  }
+  return r;
+}
+
+// Band matrices of the kinds the frames make and beyond: random positive
+// definite ones of every width from a diagonal matrix up to a band wider
+// than the factorisation's row buffer, and a chain of beam elements on
+// penalty supports (stiffnesses from 1e3 to 1e20 in one matrix).
+std::vector<BandMatrix> solver_matrices() {
+  std::vector<BandMatrix> out;
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> entry(-1.0, 1.0);
+  for (const auto& [n, w] : {std::pair{1, 1}, {9, 1}, {2, 7}, {40, 2}, {57, 5}, {120, 7}, {300, 11}, {200, 23},
+                              {150, 70}, {30, 40}}) {
+    BandMatrix k(n, w);
+    std::vector<double> sum(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+      for (int m = 1; m < w && i + m < n; ++m) {
+        k.at(i, m) = entry(gen);
+        sum[i] += std::fabs(k.at(i, m));
+        sum[i + m] += std::fabs(k.at(i, m));
+      }
+    }
+    for (int i = 0; i < n; ++i) k.at(i, 0) = sum[i] + 0.25 + std::fabs(entry(gen));
+    out.push_back(k);
+  }
+  // Beam elements of 2 m, EI = 3e4 kN*m^2, two unknowns per joint (v,
+  // rotation), every third joint held by a penalty spring of 1e20.
+  const int joints = 60;
+  const double L = 2.0, EI = 3e4;
+  BandMatrix beam(2 * joints, 4);
+  const double ke[4][4] = {{12 * EI / (L * L * L), 6 * EI / (L * L), -12 * EI / (L * L * L), 6 * EI / (L * L)},
+                           {6 * EI / (L * L), 4 * EI / L, -6 * EI / (L * L), 2 * EI / L},
+                           {-12 * EI / (L * L * L), -6 * EI / (L * L), 12 * EI / (L * L * L), -6 * EI / (L * L)},
+                           {6 * EI / (L * L), 2 * EI / L, -6 * EI / (L * L), 4 * EI / L}};
+  for (int e = 0; e + 1 < joints; ++e)
+    for (int a = 0; a < 4; ++a)
+      for (int b = a; b < 4; ++b) beam.add(2 * e + a, 2 * e + b, ke[a][b]);
+  for (int j = 0; j < joints; j += 3) beam.add(2 * j, 2 * j, 1e20);
+  out.push_back(beam);
+  return out;
+}
+
+TEST(BandedCholesky, SameNumbersToTheLastBitAsTheTextbookSolve) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> load(-50.0, 50.0);
+  for (const BandMatrix& original : solver_matrices()) {
+    const int n = original.size();
+    const int w = original.width();
+    std::vector<double> p(n);
+    for (double& v : p) v = load(gen);
+    const ReferenceSolve expected = reference_solve(original, p, 1e9);
+    ASSERT_FALSE(expected.stopped);
+    BandMatrix k = original;
+    std::vector<double> u(n);
+    ASSERT_EQ(solve_band(k, p, u, 1e9), BandStatus::Solved) << n << " x " << w;
+    for (int i = 0; i < n; ++i) {
+      for (int m = 0; m < w; ++m) ASSERT_EQ(k.at(i, m), expected.factor[i * w + m]) << n << " x " << w << " " << i;
+      ASSERT_EQ(p[i], expected.y[i]) << n << " x " << w << " row " << i;
+      ASSERT_EQ(u[i], expected.u[i]) << n << " x " << w << " row " << i;
+    }
+  }
+}
+
+// The limit is tested without a division but refuses exactly what
+// |u| / limit <= 1 refuses, for ordinary, extreme and meaningless limits.
+// K = I (the diagonal alone, so that an infinite load reaches no other
+// unknown), so the first unknown (the tested one) is the load itself.
+TEST(BandedCholesky, DisplacementLimitRefusesWhatTheRatioRefuses) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double big = std::numeric_limits<double>::max();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const double limits[] = {1.0, 3.0, 0.7, big, inf, tiny, 0.0, -0.0, -2.0, -inf, nan};
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 3.0, std::nextafter(3.0, 4.0), 0.7, std::nextafter(0.7, 1.0),
+                           tiny, 2 * tiny, big, -big, inf, -inf, nan, 1e-300};
+  BandMatrix k(2, 1);
+  k.at(0, 0) = 1;
+  k.at(1, 0) = 1;
+  ASSERT_EQ(factorise_band(k), BandStatus::Solved);
+  for (double limit : limits) {
+    for (double v : values) {
+      std::vector<double> p = {v, 0.5}, u(2);
+      const bool refused = !(std::fabs(v) / limit <= 1.0);
+      EXPECT_EQ(solve_factorised(k, p, u, limit), refused ? BandStatus::LargeDisplacement : BandStatus::Solved)
+          << "limit " << limit << ", unknown " << v;
+    }
+  }
+}
+
+// A displacement above the limit stops the back substitution at the same
+// unknown as the textbook solve, every unknown found before it unchanged.
+TEST(BandedCholesky, StopsAtTheSameUnknownAsTheTextbookSolve) {
+  const BandMatrix original = solver_matrices()[6];  // 300 equations, half band 11
+  const int n = original.size();
+  std::vector<double> p(n, 0.0);
+  p[40] = 400.0;
+  const double limit = 0.05;
+  const ReferenceSolve expected = reference_solve(original, p, limit);
+  ASSERT_TRUE(expected.stopped);
+  BandMatrix k = original;
+  std::vector<double> u(n, 0.0);
+  EXPECT_EQ(solve_band(k, p, u, limit), BandStatus::LargeDisplacement);
+  EXPECT_EQ(u, expected.u);
 }
 
 }  // namespace
