@@ -240,12 +240,6 @@ std::vector<KeptDeparture> kept_departures() {
       {&slab_one_free_opposite_fixed, 1, 1, 0.0008},
       {&slab_one_free_opposite_fixed, 2, 1, 0.0008},
       {&slab_one_free_opposite_fixed, 3, 1, 0.0008},
-      // Two opposite edges fixed: the limit row of the support moment holds
-      // 0.1200, below the exact limit q a^2 / 8 = 0.1250 of a long plate
-      // (the same limit as the one-fixed-edge table's 0.1250).  For
-      // lambda >= 2.5 the lookup gives about 0.120 where the plate carries
-      // 0.1234 .. 0.1250.
-      {&slab_two_opposite_fixed_two_simply_supported, 22, 2, 0.0050 + 1e-6},
   };
 }
 
@@ -284,7 +278,7 @@ TEST(SlabCoefficientLevy, EveryEntryAgreesWithTheLevySeries) {
   EXPECT_EQ(kept_seen, static_cast<int>(kept_departures().size()));
 }
 
-// The four slips of the published tables, found against the series: the
+// The five slips of the published tables, found against the series: the
 // printed values fail the check, the stored (mended) values pass it and are
 // the series values rounded to four places.
 TEST(SlabCoefficientLevy, PrintedSlipsFailAndMendedValuesPass) {
@@ -296,6 +290,7 @@ TEST(SlabCoefficientLevy, PrintedSlipsFailAndMendedValuesPass) {
     double printed;
     double mended;
   };
+  const std::size_t two_fixed = 1;
   const std::size_t three_simply = 3;
   const std::size_t opposite_fixed = 4;
   const Slip slips[] = {
@@ -303,8 +298,10 @@ TEST(SlabCoefficientLevy, PrintedSlipsFailAndMendedValuesPass) {
       {opposite_fixed, 20, 2, 0.1132, 0.1171},  // C, r = 1.60
       {opposite_fixed, 21, 2, 0.1151, 0.1190},  // C, r = 1.70
       {opposite_fixed, 21, 1, 0.0142, 0.0152},  // B, r = 1.70
+      {two_fixed, 22, 2, 0.1200, 0.1250},       // C, limit of an infinite ratio: q a^2 / 8
   };
   const std::vector<LevyTable> tables = levy_tables();
+  ASSERT_EQ(tables[two_fixed].table, &slab_two_opposite_fixed_two_simply_supported);
   ASSERT_EQ(tables[three_simply].table, &slab_one_free_three_simply_supported);
   ASSERT_EQ(tables[opposite_fixed].table, &slab_one_free_opposite_fixed);
   for (const Slip& s : slips) {

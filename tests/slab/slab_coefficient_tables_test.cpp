@@ -27,11 +27,12 @@ struct TableCase {
 };
 
 // Column sums of the tables as stored: the published tables, entry 12 copies
-// left out, with the five mended cells counted at their mended values (one
+// left out, with the six mended cells counted at their mended values (one
 // free edge: A 0.1038 at r = 1.7 of the three-simply-supported table; B 0.0152
 // at 1.7 and C 0.1171, 0.1190 at 1.6, 1.7 of the opposite-fixed table; E
-// 0.0526 at 0.55 of the three-fixed table).  A digit changed in a data file
-// changes a sum by at least 0.0001.
+// 0.0526 at 0.55 of the three-fixed table; two opposite fixed edges: C 0.1250
+// at the limit of an infinite ratio).  A digit changed in a data file changes
+// a sum by at least 0.0001.
 std::vector<TableCase> all_tables() {
   using namespace kov::tables::slab;
   return {
@@ -40,7 +41,7 @@ std::vector<TableCase> all_tables() {
       {&slab_three_fixed_one_simply_supported, Layout::FourEdgeTwoSided, 23,
        {0.58967, 0.53090, 1.69210, 1.67620}},
       {&slab_two_opposite_fixed_two_simply_supported, Layout::FourEdgeTwoSided, 23,
-       {0.73440, 0.66510, 2.05070}},
+       {0.73440, 0.66510, 2.05570}},
       {&slab_two_adjacent_fixed_two_simply_supported, Layout::ShortRatio, 12,
        {0.49520, 0.19370, 1.15200, 0.89830}},
       {&slab_one_fixed_three_simply_supported, Layout::FourEdgeTwoSided, 23,

@@ -315,6 +315,52 @@ TEST(RectReport, OneFreeEdgeOppositeFixedUsesTheMendedCoefficients) {
                 ""});
 }
 
+TEST(RectReport, LongSlabWithTwoOppositeFixedEdgesReadsTheMendedLimit) {
+  // Left and right edges fixed, upper and lower simply supported: code
+  // 2 x 27 + 9 + 2 x 3 + 1 = 70.  Lx = 12, Ly = 2.4: lambda = Lx / Ly = 5,
+  // beyond the last finite row (2.0), so the lookup blends entry 21 into the
+  // limit row with t = 1 - e^(5 (2 - 5)) = 1 - 3.06e-7.  A long plate
+  // spanning a = Ly between its simply supported edges carries q a^2 / 8 at
+  // the middle of a fixed edge (and q a^2 / 8 at mid-span), so with the
+  // mended limit 0.1250:
+  //   A = 0.0234 (1 - t) = 7e-9, B = 0.0799 + t (0.1250 - 0.0799) = 0.1250,
+  //   C = 0.1191 + t (0.1250 - 0.1191) = 0.1250.
+  // q l^2 = 10 x 2.4^2 = 57.6 (l = Ly, the shorter span):
+  //   M1 = 1.0 x (0 + 0.1667 x 7.2) = 1.2002, M2 = 7.2 + 0.1667 x 0 = 7.20,
+  //   support M3 = M4 = 0.1250 x 57.6 = 7.20 kN*m/m.
+  // C20 fcm 11, fy 210, h 100, c 15: h0 79; position 1 inside (|M1| < |M2|): 67.
+  //   As1: alpha_s = 1.2002e6 / (11e3 x 67^2) = 0.024307, gamma_s = 0.98770,
+  //        As = 1.2002e6 / (0.98770 x 210 x 67) = 86.4
+  //   As2 = As3: alpha_s = 7.2e6 / (11e3 x 79^2) = 0.104878, gamma_s = 0.94448,
+  //        As = 7.2e6 / (0.94448 x 210 x 79) = 459.5
+  // The printed limit 0.1200 gave 0.1200, 6.91 and 440 at the fixed edges.
+  SlabInput in = default_slab();
+  in.List_Left = in.List_Right = Edge_Fixed;
+  in.List_up = in.List_Down = Edge_SimplySupported;
+  in.slab_length = "12.0";
+  in.slab_width = "2.4";
+  SlabState s;
+  const SlabOutcome outcome = Rect_Slab(in, s);
+  ASSERT_EQ(outcome.end, SlabEnd::Calculated);
+  ASSERT_EQ(s.Bound_Code, 70);
+  expect_lines(outcome.report,
+               {"",
+                sp(10) + "两对边固端，两对边简支板弹性计算结果：",
+                sp(10),
+                "  板的编号：1Bx",
+                "  Lx = 12.00 m, Ly = 2.40 m , h = 100mm,   Ly/Lx = 0.20",
+                "  fc = C20,  fy =  210 N/mm^2",
+                "",
+                kStrengthTitle,
+                "  荷载设计值 q =  10.00kN/m*m(无人防组合)",
+                "",
+                kStrengthHead,
+                row3(" X方向跨中：", "0.0000", 6, "1.20", 8, " 86"),
+                row3(" Y方向跨中：", "0.1250", 6, "7.20", 8, " 459"),
+                row3(" 左.右支座：", "0.1250", 6, "7.20", 8, " 459"),
+                ""});
+}
+
 TEST(RectReport, TitlesOfAllSeventeenGroups) {
   struct Group {
     std::vector<int> codes;
