@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "column/column_box_rules.h"
 #include "column/column_directions.h"
@@ -10,6 +11,7 @@
 #include "column/column_report.h"
 #include "column/column_round.h"
 #include "design/finite.h"
+#include "design/slenderness_limit.h"
 #include "platform/number_format.h"
 
 namespace kov::column {
@@ -90,6 +92,39 @@ std::optional<const char*> shape_refusal(ColumnShape shape, double b, double h, 
 
 double sign_of(double v) { return v < 0 ? -1 : 1; }
 
+// The first depth of a compressed section whose l0/depth is past the limit of
+// the moment magnifier, as the refusal names it: the Y direction (depth h)
+// before the X direction (the overall width b, or bf of a flanged section);
+// the diameter d, or the outer diameter d1, of a round section.
+std::optional<design::Message> slenderness_refusal(ColumnShape shape, double l0, double b, double h, double bf) {
+  struct Depth {
+    const char* symbol;
+    double value;
+  };
+  std::vector<Depth> depths;
+  switch (shape) {
+    case ColumnShape::Rectangle:
+      depths = {{"l0/h", h}, {"l0/b", b}};
+      break;
+    case ColumnShape::Circle:
+      depths = {{"l0/d", b}};
+      break;
+    case ColumnShape::Ring:
+      depths = {{"l0/d1", b}};
+      break;
+    case ColumnShape::ISection:
+    case ColumnShape::TSection:
+    case ColumnShape::LSection:
+      depths = {{"l0/h", h}, {"l0/bf", bf}};
+      break;
+  }
+  for (const Depth& d : depths) {
+    const double ratio = l0 / d.value;
+    if (design::too_slender_to_magnify(ratio)) return column_message(slenderness_message(d.symbol, ratio));
+  }
+  return std::nullopt;
+}
+
 // Eccentricities and magnified moment of one direction in compression.
 struct Eccentricity {
   double e0 = 0, ea = 0, Md = 0, EI = 0;
@@ -167,6 +202,11 @@ ColumnOutcome calculate_column(const ColumnInput& in) {
                    column_message(("N/fcAc=" + Format(tension_ratio, "##0.00") + ">0.05fy/fc=" +
                                    Format(tension_limit, "##0.00") + ",请重新输入截面")
                                       ));
+  }
+
+  // A compressed member too slender for the moment magnifier.
+  if (N > 0) {
+    if (auto m = slenderness_refusal(in.shape, l0, b, h, bf)) return refused(std::move(out), std::move(*m));
   }
 
   if (!is_round(in.shape)) {

@@ -8,7 +8,10 @@
 //      gross area A;
 //   3. takes |N| < 1 kN as 1 kN compression; applies the seismic factors
 //      (gamma_RE to N, Mx, My; gamma_RE,v to Vx, Vy);
-//   4. refuses sections too small for the axial force (N/fcAc);
+//   4. refuses sections too small for the axial force (N/fcAc), and a
+//      compressed member whose l0/depth in either bending direction (the
+//      diameter of a round section) is past the magnifier's limit 230/3
+//      (design/slenderness_limit.h);
 //   5. rectangle, I, T, L: eccentricities e0 = 1000 |M| / N,
 //      ea = 0.12 (0.3 h0 - e0) >= 0, ei = e0 + ea, magnifier
 //        eta = 1 + (l0/depth)^2 zeta1 zeta2 h0 / (1400 ei),

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "design/message.h"
+#include "design/slenderness_limit.h"
+#include "platform/number_format.h"
 
 namespace kov::column {
 
@@ -24,6 +26,15 @@ inline constexpr const char* kTFlangeMessage = "T字型柱翼缘有错！";
 inline constexpr const char* kTShortSideMessage = "T字型柱截面短边长度<200,请重新输入！";
 inline constexpr const char* kLFlangeMessage = "L字型柱翼缘有错！";
 inline constexpr const char* kLShortSideMessage = "L型柱截面短边长度<200,请重新输入！";
+
+// A compressed member past the slenderness limit of the moment magnifier:
+// the ratio named by its symbol ("l0/h", "l0/b", "l0/bf", "l0/d", "l0/d1")
+// and its value, then the limit 230/3, both "##0.00".
+inline std::string slenderness_message(const char* symbol, double ratio) {
+  return std::string("长细比") + symbol + "=" + Format(ratio, "##0.00") + ">" +
+         Format(design::kLargestMagnifiedSlenderness, "##0.00") +
+         ",柱过于细长,超出本程序偏心距增大系数的适用范围,请修改截面或计算长度！";
+}
 
 // An input the calculation cannot use, a search that does not settle or a
 // value that is not finite.

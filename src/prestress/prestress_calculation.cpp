@@ -68,7 +68,7 @@ Outcome calculate_prestress(const PrestressInput& in) {
   if (auto refusal = box_refusal(in)) return refused(std::move(*refusal));
 
   const PrestressRecord r = read_record(in);
-  std::string checks = data_check_messages(r);
+  std::string checks = data_check_messages(r) + slenderness_check_message(r);
   const std::optional<SectionValues> section = section_and_losses(r);
   if (section) {
     checks += loss_check_messages(r, section->sl, section->sl1);

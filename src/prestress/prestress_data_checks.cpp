@@ -1,6 +1,11 @@
 #include "prestress/prestress_data_checks.h"
 
 #include <cmath>
+#include <optional>
+
+#include "design/slenderness_limit.h"
+#include "platform/number_format.h"
+#include "prestress/prestress_ultimate.h"
 
 namespace kov::prestress {
 namespace {
@@ -65,6 +70,13 @@ std::string data_check_messages(const PrestressRecord& r) {
   m.run_on(std::fabs(r.Ml) > std::fabs(r.Mk), "长期组合弯矩大于短期组合弯矩！");
   m.run_on(std::fabs(r.Nl) > std::fabs(r.Nk), "长期组合轴力大于短期组合轴力！");
   return m.take();
+}
+
+std::string slenderness_check_message(const PrestressRecord& r) {
+  const std::optional<double> ratio = magnified_slenderness(r);
+  if (!ratio || !design::too_slender_to_magnify(*ratio)) return {};
+  return "长细比Lo/h=" + Format(*ratio, "##0.00") + ">" + Format(design::kLargestMagnifiedSlenderness, "##0.00") +
+         ",受压构件过于细长,超出本程序偏心距增大系数的适用范围,请修改截面或计算跨度！" + kCrLf;
 }
 
 std::string loss_check_messages(const PrestressRecord& r, float sl_total, float sl1_total) {

@@ -11,7 +11,8 @@
 //   21 |Ml| > |Mk|                  "长期组合弯矩大于短期组合弯矩！"          (no line end)
 //   22 |Nl| > |Nk|                  "长期组合轴力大于短期组合轴力！"          (no line end)
 // The loss checks made after the loss stage (total losses at least 0.8 of
-// the control stress) are loss_check_messages().
+// the control stress) are loss_check_messages(); the slenderness limit of
+// the moment magnifier is slenderness_check_message().
 #pragma once
 
 #include <string>
@@ -22,6 +23,11 @@ namespace kov::prestress {
 
 // Messages of the failed checks 1 to 22, concatenated; empty when all pass.
 std::string data_check_messages(const PrestressRecord& r);
+
+// The message of a compressed member whose moment the ultimate check would
+// magnify past the slenderness limit of the magnifier (L0/h above 230/3),
+// with a line end; empty otherwise.
+std::string slenderness_check_message(const PrestressRecord& r);
 
 // Messages of the two checks of the total losses sl_total (tension zone)
 // and sl1_total (compression zone), N/mm^2.

@@ -212,25 +212,45 @@ void small_eccentric_tension(ReportLines& out, const Zone& z, float e0) {
 
 }  // namespace
 
+SeismicActions seismic_actions(const PrestressRecord& r, float fc) {
+  SeismicActions a{r.M, r.N, r.V};
+  if (r.seismic_grade > 0) {
+    const double b = r.b, h = r.h;
+    a.V = single(0.85 * a.V);
+    const double n = std::fabs(static_cast<double>(a.N)) * 1000 / (b * fc * h);
+    const double factor = a.N >= 0 ? (n > 0.01 ? 0.85 : 0.75) : (n < 0.15 ? 0.75 : 0.8);
+    a.M = single(a.M * factor);
+    a.N = single(a.N * factor);
+  }
+  return a;
+}
+
+namespace {
+
+// A compression above 10 kN (after the seismic adjustment) is magnified.
+bool magnified(float N) { return N < -10; }
+
+}  // namespace
+
+std::optional<double> magnified_slenderness(const PrestressRecord& r) {
+  if (!(r.h > 0) || !magnified(seismic_actions(r, r.material.fc).N)) return std::nullopt;
+  return static_cast<double>(r.L0) / r.h;
+}
+
 StageEnd ultimate_strength(ReportLines& out, const PrestressInput& in, const PrestressRecord& r,
                            const SectionValues& s, Materials& m, UltimateValues* values) {
   UltimateValues local;
   UltimateValues& u = values ? *values : local;
   u = {};
-  float M = r.M, N = r.N, V = r.V;
   const double b = r.b, h = r.h, h0 = r.h0;
 
   // 1. Seismic adjustment of the actions.
-  if (r.seismic_grade > 0) {
-    V = single(0.85 * V);
-    const double n = std::fabs(static_cast<double>(N)) * 1000 / (b * m.fc * h);
-    const double factor = N >= 0 ? (n > 0.01 ? 0.85 : 0.75) : (n < 0.15 ? 0.75 : 0.8);
-    M = single(M * factor);
-    N = single(N * factor);
-  }
+  const SeismicActions adjusted = seismic_actions(r, m.fc);
+  float M = adjusted.M, N = adjusted.N, V = adjusted.V;
 
-  // 2. Second-order moment of a compression member, never below M itself.
-  if (N < -10) {
+  // 2. Second-order moment of a compression member, never below M itself
+  // (the data checks have refused a member past the slenderness limit).
+  if (magnified(N)) {
     const double absN = std::fabs(static_cast<double>(N));
     const float e0 = single(M * 1000.0 / absN);
     float ea = 0;

@@ -14,13 +14,16 @@
 //            seismic limits 0.25 h0 (grade one) and 0.35 h0 (two, three)
 //   Mu       resisting moment about y (kN*m); the check passes when Mu >= M
 // Before the check: a seismic grade scales V by 0.85 and M, N by 0.75 ..
-// 0.85; a compression above 10 kN amplifies M by eta (never below 1); a
+// 0.85; a compression above 10 kN amplifies M by eta (never below 1; the
+// data checks refuse such a member past L0/h = 230/3, where eta turns); a
 // civil-defence combination raises fy, fyv (x 1.5 up to 210, else x 1.35)
 // and fc, fcm (x 1.5) for the rest of the ultimate checks.
 // Cases: N >= 5 tension (small eccentricity when the force lies between the
 // steel layers), N < 5 with |N| below 0.15 fc b h bending, otherwise
 // compression, large or small eccentric by the balance at x_b0.
 #pragma once
+
+#include <optional>
 
 #include "prestress/prestress_input.h"
 #include "prestress/prestress_lines.h"
@@ -40,6 +43,19 @@ struct UltimateValues {
   bool As1_increased = false;
   float As1_req = 0;          // compression steel needed at the largest depth
 };
+
+// The design actions after the seismic adjustment: a seismic grade scales V
+// by 0.85, and M and N by 0.85 (tension, N / (b fc h) above 0.01), 0.75
+// (tension below it, or compression below 0.15 of b fc h) or 0.8; fc is the
+// grade's design strength (N/mm^2).
+struct SeismicActions {
+  float M = 0, N = 0, V = 0;
+};
+SeismicActions seismic_actions(const PrestressRecord& r, float fc);
+
+// L0/h of a member whose moment the ultimate check magnifies (a compression
+// above 10 kN after the seismic adjustment), or nothing.
+std::optional<double> magnified_slenderness(const PrestressRecord& r);
 
 // Appends the ultimate check and the shear and torsion lines.  `m` holds the
 // grade's values and the list strengths on entry; a civil-defence

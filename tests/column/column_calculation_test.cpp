@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "column/column_calculation.h"
 #include "column/column_capacity.h"
@@ -213,6 +214,80 @@ TEST(ColumnCalculation, NoMomentStillDesignsForTheAdditionalEccentricity) {
   EXPECT_EQ(out.values.EIy, 0);
   EXPECT_NEAR(out.values.Mdy, 38.10714, 1e-5);
   EXPECT_EQ(out.values.enlargements, 0);
+}
+
+// The magnifier eta = 1 + (l0/h)^2 zeta1 zeta2 h0 / (1400 ei) with
+// zeta2 = 1.15 - 0.01 l0/h stops growing with the length at l0/h = 230/3
+// (76.67) and would shrink beyond: such a compressed member is refused,
+// whichever bending direction (or the diameter) is past the limit.
+TEST(ColumnCalculation, MemberTooSlenderForTheMagnifierIsRefused) {
+  auto refusal = [](const char* ratio) {
+    return std::string("长细比") + ratio + ">76.67,柱过于细长,超出本程序偏心距增大系数的适用范围,请修改截面或计算长度！";
+  };
+  ColumnInput y_slender = rectangle("600", "400", "-1000", "200", "0");
+  y_slender.L = "30.72";  // l0/h = 76.8
+  ColumnInput x_slender = rectangle("300", "600", "-1000", "200", "100");
+  x_slender.L = "24";  // l0/h = 40, l0/b = 80
+  ColumnInput both = rectangle("300", "300", "-1000", "100", "100");
+  both.L = "30";  // l0/h = l0/b = 100: the Y direction is named
+  ColumnInput flanged = shaped(ColumnShape::ISection, "300", "800", "400", "200");
+  flanged.N = "-1000";
+  flanged.L = "32";  // l0/h = 40, l0/bf = 80
+  ColumnInput circle = shaped(ColumnShape::Circle, "400", "800");
+  circle.N = "-1000";
+  circle.L = "31";  // l0/d = 77.5
+  ColumnInput ring = shaped(ColumnShape::Ring, "400", "200");
+  ring.N = "-1000";
+  ring.L = "31";  // l0/d1 = 77.5
+  const struct {
+    ColumnInput in;
+    const char* ratio;
+  } cases[] = {{y_slender, "l0/h=76.80"}, {x_slender, "l0/b=80.00"}, {both, "l0/h=100.00"},
+               {flanged, "l0/bf=80.00"}, {circle, "l0/d=77.50"},   {ring, "l0/d1=77.50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const ColumnOutcome out = calculate_column(c.in);
+    expect_refused(out, refusal(c.ratio), "柱截面设计", design::kPlainMessage);
+    EXPECT_EQ(out.messages.size(), 1u);
+  }
+
+  // Exactly at the limit (l0 = 23 m, h = 300: l0/h = 230/3) the member is designed.
+  ColumnInput at_limit = rectangle("600", "300", "-1000", "200", "0");
+  at_limit.L = "23";
+  EXPECT_EQ(calculate_column(at_limit).state, 1);
+  // A member in tension has no magnifier and no such limit: l0/h = 100.
+  ColumnInput tension = rectangle("600", "400", "500", "200", "0");
+  tension.L = "40";
+  EXPECT_EQ(calculate_column(tension).state, 1);
+}
+
+TEST(ColumnCalculation, MagnifierJustBelowTheSlendernessLimit) {
+  // 600 x 400, l0 30.6 m (l0/h = 76.5), N 1000, Mx 200: h0 362.5, e0 200,
+  // ea = 0.12 (108.75 - 200) < 0 -> 0, zeta1 = 0.5 x 15 x 240000 / 1e6 -> 1,
+  // zeta2 = 1.15 - 0.765 = 0.385,
+  // eta = 1 + 76.5^2 x 0.385 x 362.5 / (1400 x 200) = 3.916981,
+  // Mdy = 3.916981 x 200 x 1000 / 1000 = 783.3962, EIy = 783396 / (362.5 x 1000) = 2.161093.
+  const ColumnOutcome rect = [] {
+    ColumnInput in = rectangle("600", "400", "-1000", "200", "0");
+    in.L = "30.6";
+    return calculate_column(in);
+  }();
+  ASSERT_EQ(rect.state, 1);
+  EXPECT_NEAR(rect.values.Mdy, 783.3962, 1e-4);
+  EXPECT_NEAR(rect.values.EIy, 2.161093, 1e-6);
+  // Circle d 400, l0 30.6 m (l0/d = 76.5), N 1000, Mx 60, My 80 (M 100):
+  // h0 362.5, e0 100, ea = 0.12 (108.75 - 100) = 1.05, ei 101.05,
+  // zeta1 = 0.5 x 15 x 125663.6 / 1e6 = 0.942477, zeta2 0.385,
+  // eta = 1 + 76.5^2 x 0.942477 x 0.385 x 362.5 / (1400 x 101.05) = 6.441242,
+  // M = 6.441242 x 101.05 = 650.887 kN*m.
+  ColumnInput circle = shaped(ColumnShape::Circle, "400", "800");
+  circle.N = "-1000";
+  circle.Mx = "60";
+  circle.My = "80";
+  circle.L = "30.6";
+  const ColumnOutcome round = calculate_column(circle);
+  ASSERT_EQ(round.state, 1);
+  EXPECT_NEAR(round.values.Mdy, 650.8875, 1e-3);
 }
 
 TEST(ColumnCalculation, EnlargementSteps) {

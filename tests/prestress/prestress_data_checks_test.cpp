@@ -257,5 +257,42 @@ TEST(PrestressDataChecks, RefusalAfterSuccessHoldsOnlyTheMessages) {
   EXPECT_EQ(o.report, "请用普通混凝土梁设计程序计算！\r\n");
 }
 
+// A compressed member whose moment the ultimate check magnifies is refused
+// past L0/h = 230/3 (76.67), where eta = 1 + (L0/h)^2 zeta1 zeta2 h0 /
+// (1400 ei) with zeta2 = 1.15 - 0.01 L0/h would shrink as the beam gets
+// longer.  The limit applies to the forces the magnifier sees: a compression
+// above 10 kN after the seismic adjustment.
+TEST(PrestressDataChecks, CompressedMemberTooSlenderForTheMagnifier) {
+  auto member = [](const char* L, const char* N, const char* h = "400") {
+    PrestressInput in;
+    in.Beam_h = h;
+    in.Beam_M = "100";
+    in.Beam_N = N;
+    in.Beam_L = L;
+    return in;
+  };
+  const std::string tail = ",受压构件过于细长,超出本程序偏心距增大系数的适用范围,请修改截面或计算跨度！\r\n";
+  EXPECT_EQ(refusal(member("30.72", "-200")), "长细比Lo/h=76.80>76.67" + tail);
+  EXPECT_EQ(refusal(member("50", "-200")), "长细比Lo/h=125.00>76.67" + tail);
+  // Gathered with the other failed checks in one box.
+  PrestressInput with_other = member("50", "-200");
+  with_other.Beam_Ap = "5";  // counts as 0: "请用普通混凝土梁设计程序计算！"
+  EXPECT_EQ(refusal(with_other), "请用普通混凝土梁设计程序计算！\r\n长细比Lo/h=125.00>76.67" + tail);
+
+  // Designed: at the limit (L0 23 m, h 300: L0/h = 230/3 exactly); and, not
+  // magnified, a tension member, a compression of 10 kN, and a typed 12 kN
+  // that a seismic grade takes down to 0.75 x 12 = 9 kN (12000 / (300 x 15 x
+  // 400) < 0.15).
+  PrestressInput seismic = member("50", "-12");
+  seismic.Kang_ZHen = 1;
+  for (const PrestressInput& in : {member("23", "-200", "300"), member("50", "200"), member("50", "-10"),
+                                   seismic}) {
+    EXPECT_EQ(calculate_prestress(in).state, design::kCalculated) << in.Beam_L << " " << in.Beam_N;
+  }
+  PrestressInput non_seismic = seismic;
+  non_seismic.Kang_ZHen = 0;
+  EXPECT_EQ(refusal(non_seismic), "长细比Lo/h=125.00>76.67" + tail);
+}
+
 }  // namespace
 }  // namespace kov::prestress

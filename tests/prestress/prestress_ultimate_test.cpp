@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress/prestress_calculation.h"
 #include "prestress/prestress_record.h"
 #include "prestress/prestress_section.h"
 #include "prestress/prestress_ultimate.h"
@@ -206,6 +207,20 @@ TEST(PrestressUltimate, CivilDefenceRaisesTheStrengthsOnce) {
   // With 210 plain steel: fy x 1.5.
   in.Beam_fy = 0;
   EXPECT_FLOAT_EQ(run(in).m.fy, 315.0f);
+}
+
+TEST(PrestressUltimate, MagnifierJustBelowTheSlendernessLimit) {
+  // h 400 (h0 365), L0 30.6 m: L0 / h = 76.5, just inside the limit 230/3.
+  // N -200, M 100: e0 = 500, e0 / h0 >= 0.3 so ea = 0,
+  // zeta1 = 0.5 x 15 x 300 x 400 / 200000 -> 1, zeta2 = 1.15 - 0.765 = 0.385,
+  // eta = 1 + 76.5^2 x 0.385 / (1400 x 500 / 365) = 2.174839, M = 200 x 0.5 x eta = 217.484.
+  PrestressInput in = with_forces("100", "-200");
+  in.Beam_h = "400";
+  in.Beam_L = "30.6";
+  const UltimateRun r = run(in);
+  EXPECT_NEAR(r.u.eta, 2.174839, 1e-5);
+  EXPECT_NEAR(r.u.M, 217.484, 1e-3);
+  EXPECT_EQ(calculate_prestress(in).state, design::kCalculated);
 }
 
 TEST(PrestressUltimate, MagnifierNeverLowersTheMoment) {
