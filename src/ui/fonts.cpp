@@ -23,16 +23,10 @@ void register_font_substitutes() {
   QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
 }
 
-}  // namespace
-
-void use_interface_fonts() {
-  register_font_substitutes();
-  QApplication::setFont(kaiti_font(10.5));
-}
-
-QFont interface_font(ChineseFace face, double points, bool bold) {
+// The font of `face` whose Latin letters come from `latin`.
+QFont font_with_latin(const char* latin, ChineseFace face, double points, bool bold) {
   QFont f;
-  f.setFamilies({QString::fromUtf8(kLatinFace), QString::fromUtf8(face == ChineseFace::kai ? kKaiTi : kSongTi)});
+  f.setFamilies({QString::fromUtf8(latin), QString::fromUtf8(face == ChineseFace::kai ? kKaiTi : kSongTi)});
   // The toolkit caches a font by its first family, size and style, not by
   // the families behind it: a SongTi font of the same size as a KaiTi font
   // met first would show its Chinese in KaiTi.  The style strategy, which
@@ -43,6 +37,19 @@ QFont interface_font(ChineseFace face, double points, bool bold) {
   f.setBold(bold);
   return f;
 }
+
+}  // namespace
+
+void use_interface_fonts() {
+  register_font_substitutes();
+  QApplication::setFont(kaiti_font(10.5));
+}
+
+QFont interface_font(ChineseFace face, double points, bool bold) {
+  return font_with_latin(kLatinFace, face, points, bold);
+}
+
+QFont report_font(ChineseFace face, double points) { return font_with_latin(kReportLatinFace, face, points, false); }
 
 QFont kaiti_font(double points, bool bold) { return interface_font(ChineseFace::kai, points, bold); }
 

@@ -19,6 +19,13 @@ inline constexpr const char* kKaiTi = "楷体_GB2312";
 inline constexpr const char* kSongTi = "宋体";
 // The Latin face (Debian package fonts-go).
 inline constexpr const char* kLatinFace = "Go";
+// The Latin face of reports (Debian package fonts-inconsolata).  Reports are
+// laid out in character columns, a Chinese character two columns wide, as
+// their result files are; this face's letters and digits are exactly half a
+// Chinese character wide, so the columns of a report's tables stand under
+// their headings, and its l, 1 and I still differ (a flat serif, a slanted
+// flag, two bars).
+inline constexpr const char* kReportLatinFace = "Inconsolata";
 
 // The two looks of the interface's Chinese text.
 enum class ChineseFace { kai, song };
@@ -33,6 +40,10 @@ void use_interface_fonts();
 QFont interface_font(ChineseFace face, double points, bool bold = false);
 QFont kaiti_font(double points, bool bold = false);
 QFont songti_font(double points, bool bold = false);
+
+// The font of a report's text, on screen and on paper: Latin from
+// kReportLatinFace, Chinese from the face.
+QFont report_font(ChineseFace face, double points);
 
 // The look a typeface name asks for: the KaiTi names give KaiTi, any other
 // name (宋体, SimSun, a Latin face such as "Arial") SongTi.

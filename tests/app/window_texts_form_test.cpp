@@ -9,6 +9,7 @@
 #include "app/structure_form.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
+#include "ui/designer_shell.h"
 
 namespace kov {
 namespace {
@@ -39,14 +40,29 @@ TEST_P(DesignerWindowTexts, EveryPageShowsEveryTextWhole) {
   const DesignerSlot slot = program_designers()[static_cast<std::size_t>(GetParam())];
   std::unique_ptr<QDialog> window = slot.create(t.app);
   window->show();
-  const auto clipped = test::clipped_texts(*window);
-  EXPECT_TRUE(clipped.empty()) << slot.window_name << joined(clipped);
-  test::keep_page_screenshots(*window, QString::fromUtf8(slot.window_name));
+  test::expect_texts_whole(*window, QString::fromUtf8(slot.window_name));
   window->hide();
 }
 
 std::string designer_name(const ::testing::TestParamInfo<int>& p) {
   return program_designers()[static_cast<std::size_t>(p.param)].window_name;
+}
+
+// The result viewer with the slab designer's report, whose tables stand in
+// columns of blanks, for a person to look at.
+TEST(WindowTexts, ResultViewerWithATabledReport) {
+  if (qEnvironmentVariableIsEmpty("KOV_SCREENSHOT_DIR")) GTEST_SKIP() << "KOV_SCREENSHOT_DIR not set";
+  test::UiTestContext t;
+  std::unique_ptr<QDialog> window = program_designers()[0].create(t.app);
+  window->show();
+  auto* shell = window->findChild<ui::DesignerShell*>(QStringLiteral("designer_shell"));
+  ASSERT_NE(shell, nullptr);
+  shell->command_cal()->click();
+  t.prompts.on_modal([](QDialog& viewer) {
+    viewer.resize(900, 700);
+    test::keep_screenshot(viewer, QStringLiteral("display_form_slab_report"));
+  });
+  shell->display()->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDesigners, DesignerWindowTexts, ::testing::Range(0, kDesignerCount), designer_name);

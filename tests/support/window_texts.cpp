@@ -1,11 +1,14 @@
 #include "support/window_texts.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -348,11 +351,30 @@ std::vector<std::string> clipped_texts(QWidget& root) {
   return {found.begin(), found.end()};
 }
 
+void expect_texts_whole(QWidget& root, const QString& name) {
+  std::string lines;
+  for (const std::string& l : clipped_texts(root)) lines += "\n  " + l;
+  EXPECT_TRUE(lines.empty()) << name.toStdString() << lines;
+  keep_page_screenshots(root, name);
+}
+
 void keep_screenshot(QWidget& w, const QString& name) {
+  if (qEnvironmentVariableIsEmpty("KOV_SCREENSHOT_DIR")) return;
+  QApplication::processEvents();
+  keep_image(w.grab().toImage(), name);
+}
+
+void keep_image(const QImage& image, const QString& name) {
+  const QString dir = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+void keep_file(const QString& path, const QString& name) {
   const QString dir = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
   if (dir.isEmpty()) return;
-  QApplication::processEvents();
-  w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+  const QString kept = QDir(dir).filePath(name);
+  QFile::remove(kept);
+  QFile::copy(path, kept);
 }
 
 void keep_page_screenshots(QWidget& root, const QString& name) {

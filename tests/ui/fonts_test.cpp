@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -55,18 +56,45 @@ std::vector<FontCase> font_cases() {
   };
 }
 
-TEST(InterfaceFonts, LatinFromTheLatinFaceChineseFromTheChineseFace) {
+// The viewer's and the printed report's fonts, with their Latin face.
+std::vector<FontCase> report_font_cases() {
+  return {
+      {"report KaiTi 12", report_font(ChineseFace::kai, 12), kKaiTi},
+      {"report SongTi 12", report_font(ChineseFace::song, 12), kSongTi},
+      {"report SongTi 14", report_font(ChineseFace::song, 14), kSongTi},
+  };
+}
+
+void expect_faces(const std::vector<FontCase>& cases, const char* latin) {
   const QString text = QString::fromUtf8("l1I承台");
-  for (const FontCase& c : font_cases()) {
+  for (const FontCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(family_showing(c.font, text, i).toLower(), QString::fromUtf8(kLatinFace).toLower())
+      EXPECT_EQ(family_showing(c.font, text, i).toLower(), QString::fromUtf8(latin).toLower())
           << "character " << text.at(i).toLatin1();
     }
     const QString chinese = resolved_face(c.chinese_face);
     EXPECT_NE(chinese.toLower(), QString::fromUtf8(kLatinFace).toLower());
     EXPECT_EQ(family_showing(c.font, text, 3).toLower(), chinese.toLower());
     EXPECT_EQ(family_showing(c.font, text, 4).toLower(), chinese.toLower());
+  }
+}
+
+TEST(InterfaceFonts, LatinFromTheLatinFaceChineseFromTheChineseFace) {
+  expect_faces(font_cases(), kLatinFace);
+  expect_faces(report_font_cases(), kReportLatinFace);
+}
+
+// A report is laid out in columns, a Chinese character two columns wide: a
+// Latin letter, a digit and a blank each take half a Chinese character.
+TEST(InterfaceFonts, ReportLatinIsHalfAChineseCharacterWide) {
+  for (const FontCase& c : report_font_cases()) {
+    SCOPED_TRACE(c.name);
+    const QFontMetricsF m(c.font);
+    const double chinese = m.horizontalAdvance(QString::fromUtf8("承"));
+    for (const char* latin : {"l", "1", "I", "W", " ", ".", "m"}) {
+      EXPECT_DOUBLE_EQ(2 * m.horizontalAdvance(QString::fromLatin1(latin)), chinese) << "'" << latin << "'";
+    }
   }
 }
 
@@ -147,7 +175,11 @@ void expect_distinct(const std::function<void(QPainter&, const QString&)>& draw)
 // no l and no I; at their 9 pixels an l and an I differ by a pixel or two
 // in any face, so they are left out here.
 TEST(InterfaceFonts, WindowFontsDrawLOneAndCapitalIUnlikeEachOther) {
-  for (const FontCase& c : font_cases()) {
+  std::vector<FontCase> cases = font_cases();
+  // The viewer's report at its 12 points (printed at 14 points, at a
+  // printer's resolution).
+  cases.push_back(report_font_cases().front());
+  for (const FontCase& c : cases) {
     if (c.font.pointSizeF() < 9) continue;
     SCOPED_TRACE(c.name);
     expect_distinct([&](QPainter& p, const QString& ch) {
