@@ -70,7 +70,7 @@ TEST_F(InformationPagesOnTheMainWindow, EveryPageShowsItsTextsAndTablesWithinThe
         EXPECT_GE(label->height(), needed) << "page " << n << ": " << label->text().toStdString();
       }
     }
-    test::keep_screenshot(*form, QStringLiteral("information_page_%1").arg(n));
+    kov::test::keep_screenshot(*form, QStringLiteral("information_page_%1").arg(n));
   }
 }
 

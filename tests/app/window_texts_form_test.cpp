@@ -29,7 +29,7 @@ TEST(WindowTexts, MainWindowAndItsInformationPagesShowEveryTextWhole) {
     form.show_page(page);
     const auto clipped = test::clipped_texts(form);
     EXPECT_TRUE(clipped.empty()) << "page " << page << joined(clipped);
-    test::keep_screenshot(form, QStringLiteral("structure_form_page%1").arg(page));
+    kov::test::keep_screenshot(form, QStringLiteral("structure_form_page%1").arg(page));
   }
 }
 
@@ -40,7 +40,7 @@ TEST_P(DesignerWindowTexts, EveryPageShowsEveryTextWhole) {
   const DesignerSlot slot = program_designers()[static_cast<std::size_t>(GetParam())];
   std::unique_ptr<QDialog> window = slot.create(t.app);
   window->show();
-  test::expect_texts_whole(*window, QString::fromUtf8(slot.window_name));
+  kov::test::expect_texts_whole(*window, QString::fromUtf8(slot.window_name));
   window->hide();
 }
 
@@ -60,7 +60,7 @@ TEST(WindowTexts, ResultViewerWithATabledReport) {
   shell->command_cal()->click();
   t.prompts.on_modal([](QDialog& viewer) {
     viewer.resize(900, 700);
-    test::keep_screenshot(viewer, QStringLiteral("display_form_slab_report"));
+    kov::test::keep_screenshot(viewer, QStringLiteral("display_form_slab_report"));
   });
   shell->display()->click();
 }

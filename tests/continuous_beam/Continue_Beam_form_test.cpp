@@ -531,7 +531,7 @@ int pixels_of(const QImage& image, QColor colour, QRect area = {}) {
 
 // Every text of the window shows whole in this state.
 void shot(QWidget& w, const char* name) {
-  test::expect_texts_whole(w, QStringLiteral("Continue_Beam_form_%1").arg(QString::fromUtf8(name)));
+  kov::test::expect_texts_whole(w, QStringLiteral("Continue_Beam_form_%1").arg(QString::fromUtf8(name)));
 }
 
 // What a user sees, with the colours and the texts checked; with

@@ -56,7 +56,7 @@ TEST(BeamDiagramRender, EachModeReachesThePixels) {
       const double twips = 1440.0 / image.logicalDpiX();
       ASSERT_TRUE(draw_all(m, s, static_cast<float>(1200 * twips), static_cast<float>(800 * twips)));
     }
-    test::keep_image(image, QString("beam_diagram_%1").arg(mode));
+    kov::test::keep_image(image, QString("beam_diagram_%1").arg(mode));
     EXPECT_EQ(pixels_of(image, QColor(0, 0, 128)), 0);  // cleared to black
     EXPECT_GT(pixels_of(image, QColor(255, 0, 0)), 500);    // frames, chords, dimensions
     EXPECT_GT(pixels_of(image, QColor(0, 255, 0)), 100);    // axes, arcs, supports

@@ -58,7 +58,7 @@ void leave(QLineEdit* box, const QString& text, QWidget* next) {
 // Every text of the dialog shows whole; the picture is kept as <name>.png.
 void screenshot(QWidget& w, const char* name) {
   EXPECT_FALSE(w.grab().isNull()) << name;
-  test::expect_texts_whole(w, QString::fromLatin1(name));
+  kov::test::expect_texts_whole(w, QString::fromLatin1(name));
 }
 
 struct Dialogs : ::testing::Test {

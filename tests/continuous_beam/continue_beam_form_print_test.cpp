@@ -215,7 +215,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
     f.Option4()->click();
     f.Command3()->click();
     first = f.Print_Pic()->image().copy();
-    test::expect_texts_whole(f, QStringLiteral("beam_print_preview"));
+    kov::test::expect_texts_whole(f, QStringLiteral("beam_print_preview"));
     f.Command3()->click();
     EXPECT_EQ(f.Print_Pic()->image(), first);
     f.Command1()->click();
@@ -238,7 +238,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
 
   // The page at 100 dots per inch.
   const QString pdf = QString::fromStdString(t.printers.pdf_path());
-  test::keep_file(pdf, QStringLiteral("beam_print.pdf"));
+  kov::test::keep_file(pdf, QStringLiteral("beam_print.pdf"));
   const QString stem = QString::fromStdString(t.dir.file("page"));
   QProcess run;
   run.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), pdf, stem});
@@ -249,7 +249,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
   ASSERT_EQ(pages.size(), 1);  // one page
   const QImage page(QString::fromStdString(t.dir.file(pages.front().toStdString())));
   ASSERT_FALSE(page.isNull());
-  test::keep_image(page, QStringLiteral("beam_print_page"));
+  kov::test::keep_image(page, QStringLiteral("beam_print_page"));
   // A4 landscape: 297 x 210 mm; the printable area starts 10 mm in, the print
   // window at the offsets (0, 0) with the hand-off's size at the scale.
   EXPECT_NEAR(page.width(), 297 / 25.4 * 100, 2);

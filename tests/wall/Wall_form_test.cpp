@@ -130,7 +130,7 @@ TEST_F(BasementWallWindow, DataDialogDefaultsAndHandlers) {
     EXPECT_EQ(d.Wall_water_height()->text(), QStringLiteral("-0.500"));
     EXPECT_EQ(d.Wall_p()->text(), QStringLiteral("15"));
     EXPECT_TRUE(d.Option1()->isChecked());
-    test::expect_texts_whole(d, QStringLiteral("wall_information_form"));
+    kov::test::expect_texts_whole(d, QStringLiteral("wall_information_form"));
     // Option2 disables the water factor, Option1 enables it again.
     d.Option2()->click();
     EXPECT_FALSE(d.Frame5()->isEnabled());
@@ -430,9 +430,9 @@ TEST_F(BasementWallWindow, PrintsTheDiagramsToPdf) {
   const std::string pdf = t.printers.pdf_path();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-  test::keep_file(QString::fromStdString(pdf), QStringLiteral("wall_print.pdf"));
+  kov::test::keep_file(QString::fromStdString(pdf), QStringLiteral("wall_print.pdf"));
   form->command_MouseMove(2);  // the hovered label turns red
-  test::expect_texts_whole(*form, QStringLiteral("wall_form"));
+  kov::test::expect_texts_whole(*form, QStringLiteral("wall_form"));
 }
 
 // The detailed preview: the owner draws black lines and texts and red frames
@@ -454,7 +454,7 @@ TEST_F(BasementWallWindow, DetailPreviewDrawsTheDiagrams) {
         black = black || c == qRgb(0, 0, 0);
       }
     }
-    test::expect_texts_whole(p, QStringLiteral("wall_preview"));
+    kov::test::expect_texts_whole(p, QStringLiteral("wall_preview"));
     QTest::mouseClick(p.Picture2(), Qt::LeftButton, {}, QPoint(1, 1));
     p.Command2()->click();
   });
