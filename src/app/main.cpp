@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   // The interface is Chinese, so are the standard dialogs, whatever the
   // system's locale.
   kov::ui::install_qt_chinese_translation(application);
-  kov::ui::register_font_substitutes();
-  QApplication::setFont(kov::ui::kaiti_font(10.5));
+  kov::ui::use_interface_fonts();
 
   kov::ui::QtPromptService prompts;
   kov::ui::SystemPrinterAccess printers;

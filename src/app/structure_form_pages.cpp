@@ -250,7 +250,10 @@ std::vector<double> RuledTableWidget::column_widths() const {
   return widths;
 }
 
-int RuledTableWidget::row_height() const { return QFontMetrics(font()).height() + 3; }
+// One line of the table's text and 2 px of room.  The line is that of the
+// Latin face, whose descent is the deeper: a Chinese character centred in it
+// keeps about 2 px above and below.
+int RuledTableWidget::row_height() const { return QFontMetrics(font()).height() + 2; }
 
 QSize RuledTableWidget::sizeHint() const {
   double width = 0;

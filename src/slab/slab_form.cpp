@@ -231,6 +231,9 @@ void slab_form::build_layout() {
   // The edge lists are a little wider than most lists, so that "固端" shows
   // whole beside the drop-down button; the left one ends at the sketch box.
   constexpr int kEdgeList = 900;
+  // The lists of the right-hand column likewise, so that a grade ("C20")
+  // shows whole beside the button.
+  constexpr int kRightList = 900;
   at(label("Label3"), 850, 0, 900);
   at(List_up_, 1850, 0, kEdgeList);
   before("Label_thichness", 3650, 0, 4800);
@@ -241,7 +244,7 @@ void slab_form::build_layout() {
   before("Label_fy", 3650, 600, 4800);
   at(slab_fy_, 4800, 600);
   before("Label_fc", 5650, 600, 6800);
-  at(slab_fc_, 6800, 600);
+  at(slab_fc_, 6800, 600, kRightList);
   at(label("Label1"), 0, 795);
   at(label("Label2"), 2700, 795);
   at(List_Left_, 0, 1200, 850);
@@ -249,13 +252,13 @@ void slab_form::build_layout() {
   before("Label_qs", 3650, 1200, 4800);
   at(slab_qs_, 4800, 1200);
   before("Label_beta", 5650, 1200, 6800);
-  at(slab_beta_, 6800, 1200);
+  at(slab_beta_, 6800, 1200, kRightList);
   before("Label_qk", 3650, 1750, 4800);
   at(slab_qk_, 4800, 1750);
   before("Label_wmax", 5650, 1750, 6800);
-  at(slab_wmax_, 6800, 1750);
+  at(slab_wmax_, 6800, 1750, kRightList);
   before("Label_r", 4635, 2300, 6800);
-  at(slab_r_, 6800, 2300);
+  at(slab_r_, 6800, 2300, kRightList);
   at(label("Label4"), 850, 2400, 900);
   at(List_Down_, 1850, 2400, kEdgeList);
   before("Label_length", 2800, 2400, 3500);

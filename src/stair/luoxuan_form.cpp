@@ -305,20 +305,17 @@ void luoxuan_form::build_layout() {
 
   auto* loads = new QGroupBox(QStringLiteral("楼梯荷载(不包括自重):"), this);
   auto* lg = new QHBoxLayout(loads);
-  // The box stands in the run of blanks of its label.
-  auto* load_line = new QWidget(loads);
+  // The box stands in the run of blanks of its label: the words before the
+  // blanks, the box, then the unit, each in its own place, so that the unit
+  // stays clear of the box in any typeface.
   QLabel* q_label = label("Label16");
-  q_label->setParent(load_line);
-  box("TB_q1")->setParent(load_line);
-  q_label->adjustSize();
-  const int before_blanks = q_label->fontMetrics().horizontalAdvance(QStringLiteral("活荷载及装修荷载设计值q="));
-  const int blanks_width = q_label->fontMetrics().horizontalAdvance(QString(8, QLatin1Char(' ')));
-  box("TB_q1")->setFixedWidth(std::max(blanks_width - 4, 40));
-  box("TB_q1")->move(before_blanks + 2, (q_label->height() - box("TB_q1")->sizeHint().height()) / 2);
-  load_line->setFixedSize(q_label->width(), std::max(q_label->height(), box("TB_q1")->sizeHint().height()));
-  q_label->move(0, (load_line->height() - q_label->height()) / 2);
-  box("TB_q1")->move(box("TB_q1")->x(), (load_line->height() - box("TB_q1")->sizeHint().height()) / 2);
-  lg->addWidget(load_line, 0, Qt::AlignLeft);
+  const QString caption = q_label->text();
+  const int gap = static_cast<int>(caption.indexOf(QStringLiteral("   ")));
+  q_label->setText(caption.left(gap));
+  lg->addWidget(q_label);
+  lg->addWidget(box("TB_q1"));
+  lg->addWidget(new QLabel(caption.mid(gap).trimmed(), loads));
+  lg->addStretch(1);
   right->addWidget(loads);
 
   auto* supports = new QGroupBox(QStringLiteral("支座支承条件:"), this);

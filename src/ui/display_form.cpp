@@ -37,7 +37,7 @@ display_form::display_form(AppContext& app) : app_(app) {
   display_result_->setLineWrapMode(QPlainTextEdit::NoWrap);
   display_result_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   display_result_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  display_result_->setFont(kaiti_font(12));
+  display_result_->setFont(report_font(ChineseFace::kai, 12));
   QPalette pal = display_result_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);
@@ -78,7 +78,7 @@ void display_form::mnu_print_Click() {
   if (!dialog.ShowPrinter(printer)) return;
   printer.setPageOrientation(QPageLayout::Portrait);
   // Any printer failure ends the command without a message.
-  print_text_pages(printer, text_, songti_font(14),
+  print_text_pages(printer, text_, report_font(ChineseFace::song, 14),
                    QColor(0, 0, 255));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt_drawing_surface.h"
 
+#include "ui/fonts.h"
 #include "ui/image_line_raster.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,11 @@
 #include <numbers>
 
 namespace kov::ui {
+
+QFont surface_font(const FontSpec& font) {
+  return interface_font(chinese_face_named(QString::fromStdString(font.name)),
+                        font.size_points > 0 ? font.size_points : 1, font.bold);
+}
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
@@ -83,9 +89,7 @@ void QtDrawingSurface::set_colour(Rgb colour) {
 
 void QtDrawingSurface::set_font(const FontSpec& font) {
   flush();
-  font_ = QFont(QString::fromStdString(font.name));
-  font_.setPointSizeF(font.size_points > 0 ? font.size_points : 1);
-  font_.setBold(font.bold);
+  font_ = surface_font(font);
   painter_.setFont(font_);
 }
 

@@ -19,6 +19,11 @@ class QPainter;
 
 namespace kov::ui {
 
+// The font a drawing's FontSpec is drawn in: the interface's font of the
+// named look (ui/fonts.h), so the Latin letters of a picture read as they
+// do in the windows.
+QFont surface_font(const FontSpec& font);
+
 class QtDrawingSurface : public DrawingSurface {
  public:
   // `background` is used by clear().

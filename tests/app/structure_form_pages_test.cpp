@@ -10,16 +10,10 @@
 #include "app/structure_form.h"
 #include "app/structure_form_pages.h"
 #include "support/ui_test_context.h"
+#include "support/window_texts.h"
 
 namespace kov {
 namespace {
-
-// Saves a picture of a widget when KOV_SCREENSHOT_DIR names a folder, for a
-// person to look at.
-void keep_screenshot(QWidget& w, const QString& name) {
-  const QByteArray dir = qgetenv("KOV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) w.grab().save(QString::fromUtf8(dir) + u'/' + name + ".png");
-}
 
 struct InformationPagesOnTheMainWindow : ::testing::Test {
   test::UiTestContext t;
@@ -76,7 +70,7 @@ TEST_F(InformationPagesOnTheMainWindow, EveryPageShowsItsTextsAndTablesWithinThe
         EXPECT_GE(label->height(), needed) << "page " << n << ": " << label->text().toStdString();
       }
     }
-    keep_screenshot(*form, QStringLiteral("information_page_%1").arg(n));
+    kov::test::keep_screenshot(*form, QStringLiteral("information_page_%1").arg(n));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/gbk_text_file.h"
 #include "print/print_form.h"
 #include "support/ui_test_context.h"
+#include "support/window_texts.h"
 #include "ui/drawing_canvas.h"
 #include "ui/twips.h"
 
@@ -528,14 +529,14 @@ int pixels_of(const QImage& image, QColor colour, QRect area = {}) {
   return n;
 }
 
-QString shot(QWidget& w, const char* name) {
-  const QString path = QDir::temp().filePath(QStringLiteral("kov_cbeam_%1.png").arg(QString::fromUtf8(name)));
-  w.grab().save(path);
-  return path;
+// Every text of the window shows whole in this state.
+void shot(QWidget& w, const char* name) {
+  kov::test::expect_texts_whole(w, QStringLiteral("Continue_Beam_form_%1").arg(QString::fromUtf8(name)));
 }
 
-// What a user sees, written as PNG files to the temporary directory
-// (kov_cbeam_<state>.png) for a look, with the colours checked.
+// What a user sees, with the colours and the texts checked; with
+// KOV_SCREENSHOT_DIR set written there as PNG files
+// (Continue_Beam_form_<state>.png) for a look.
 TEST_F(BeamEditorWindow, Screenshots) {
   form->model().joint(2).Support_Width = 600;
   form->draw_all();

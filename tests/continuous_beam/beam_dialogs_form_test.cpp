@@ -23,6 +23,7 @@
 #include "continuous_beam/global_beam_information_form.h"
 #include "continuous_beam/load_form.h"
 #include "support/ui_test_context.h"
+#include "support/window_texts.h"
 #include "ui/display_form.h"
 #include "ui/suggestion_edit.h"
 
@@ -54,11 +55,10 @@ void leave(QLineEdit* box, const QString& text, QWidget* next) {
   next->setFocus(Qt::TabFocusReason);
 }
 
+// Every text of the dialog shows whole; the picture is kept as <name>.png.
 void screenshot(QWidget& w, const char* name) {
-  const QPixmap picture = w.grab();
-  EXPECT_FALSE(picture.isNull()) << name;
-  const QByteArray dir = qgetenv("KOV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) picture.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
+  EXPECT_FALSE(w.grab().isNull()) << name;
+  kov::test::expect_texts_whole(w, QString::fromLatin1(name));
 }
 
 struct Dialogs : ::testing::Test {

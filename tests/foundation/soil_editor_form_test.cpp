@@ -61,9 +61,10 @@ class SoilTestWindow : public QDialog, public SoilEditorHost {
                                     : QStringList{QStringLiteral("承台数据"), QStringLiteral("土体信息"),
                                                   QStringLiteral("修正系数"), QStringLiteral("相邻承台")};
     for (int i = 0; i < titles.size(); ++i) {
-      QWidget* page = new QWidget;
+      QWidget* page = nullptr;
       if (embedded && i == (pile ? 2 : 1)) page = soil;
-      if (embedded && i == 3) page = neighbours;
+      else if (embedded && i == 3) page = neighbours;
+      else page = new QWidget;
       tabs_->addTab(page, titles[i]);
     }
     auto* layout = new QVBoxLayout(this);

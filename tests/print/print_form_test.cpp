@@ -16,6 +16,7 @@
 #include "print/print_form.h"
 #include "print/print_owners.h"
 #include "support/ui_test_context.h"
+#include "support/window_texts.h"
 #include "test_print_owner.h"
 #include "ui/twips.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 using test::ScriptedPrompts;
 using ui::twips_to_px;
-
-// Saves a picture of a widget when KOV_SCREENSHOT_DIR names a folder, for a
-// person to look at.
-void keep_screenshot(QWidget& w, const char* name) {
-  const QByteArray dir = qgetenv("KOV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) w.grab().save(QString::fromUtf8(dir) + u'/' + QLatin1String(name) + ".png");
-}
 
 void leave(QLineEdit* box) {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -110,7 +104,7 @@ TEST_F(PrintDialog, OpensOnTheWholeViewWithTheAutomaticRatioAndPrintFocused) {
     EXPECT_EQ(d.Text5()->text(), QStringLiteral(" 190"));
     EXPECT_EQ(d.Text6()->text(), QStringLiteral(" 2000"));
     EXPECT_FLOAT_EQ(static_cast<float>(hand().Print_Scale), 2000.0f / 190.0f);
-    keep_screenshot(d, "print_form");
+    kov::test::expect_texts_whole(d, QStringLiteral("print_form"));
     d.Command2()->click();
   });
   EXPECT_TRUE(messages().empty());
@@ -395,7 +389,7 @@ TEST_F(PrintDialog, OutlinePreviewShowsPaperAndDrawingSizes) {
     EXPECT_EQ(d.Print_Pic()->height(), twips_to_px(6000));
     EXPECT_EQ(d.Print_Pic()->width(), twips_to_px(6000.0 * 190 / 277));
     EXPECT_EQ(owner.previews, 0);  // the outline draws no diagram
-    keep_screenshot(d, "print_preview_outline");
+    kov::test::expect_texts_whole(d, QStringLiteral("print_preview_outline"));
     QTest::mouseClick(d.Print_Pic(), Qt::LeftButton);
     EXPECT_FALSE(d.previewing());
 
@@ -436,7 +430,7 @@ TEST_F(PrintDialog, DetailPreviewLetsTheOwnerDrawAndMasksAroundTheWindow) {
     EXPECT_EQ(at(50, 50), QColor(200, 240, 200));  // the owner's drawing
     EXPECT_EQ(at(2, 2), QColor(Qt::white));        // the 5 mm border about the paper
     EXPECT_EQ(at(50, 150), QColor(Qt::white));     // paper below the window
-    keep_screenshot(d, "print_preview_detail");
+    kov::test::expect_texts_whole(d, QStringLiteral("print_preview_detail"));
     QTest::mouseClick(d.Picture2(), Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_FALSE(d.previewing());
     EXPECT_EQ(d.size(), QSize(twips_to_px(8500), twips_to_px(6800)));

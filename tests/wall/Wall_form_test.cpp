@@ -20,6 +20,7 @@
 #include "platform/gbk_text_file.h"
 #include "print/print_form.h"
 #include "support/ui_test_context.h"
+#include "support/window_texts.h"
 #include "ui/drawing_canvas.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
@@ -129,8 +130,7 @@ TEST_F(BasementWallWindow, DataDialogDefaultsAndHandlers) {
     EXPECT_EQ(d.Wall_water_height()->text(), QStringLiteral("-0.500"));
     EXPECT_EQ(d.Wall_p()->text(), QStringLiteral("15"));
     EXPECT_TRUE(d.Option1()->isChecked());
-    const QByteArray keep = qgetenv("KOV_SCREENSHOT_DIR");
-    if (!keep.isEmpty()) d.grab().save(QString::fromUtf8(keep) + "/wall_information_form.png");
+    kov::test::expect_texts_whole(d, QStringLiteral("wall_information_form"));
     // Option2 disables the water factor, Option1 enables it again.
     d.Option2()->click();
     EXPECT_FALSE(d.Frame5()->isEnabled());
@@ -430,13 +430,9 @@ TEST_F(BasementWallWindow, PrintsTheDiagramsToPdf) {
   const std::string pdf = t.printers.pdf_path();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-  const QByteArray keep = qgetenv("KOV_SCREENSHOT_DIR");
-  if (!keep.isEmpty()) {
-    std::filesystem::copy_file(pdf, keep.toStdString() + "/wall_print.pdf",
-                               std::filesystem::copy_options::overwrite_existing);
-    form->command_MouseMove(2);  // the hovered label turns red
-    form->grab().save(QString::fromUtf8(keep) + "/wall_form.png");
-  }
+  kov::test::keep_file(QString::fromStdString(pdf), QStringLiteral("wall_print.pdf"));
+  form->command_MouseMove(2);  // the hovered label turns red
+  kov::test::expect_texts_whole(*form, QStringLiteral("wall_form"));
 }
 
 // The detailed preview: the owner draws black lines and texts and red frames
@@ -458,8 +454,7 @@ TEST_F(BasementWallWindow, DetailPreviewDrawsTheDiagrams) {
         black = black || c == qRgb(0, 0, 0);
       }
     }
-    const QByteArray keep = qgetenv("KOV_SCREENSHOT_DIR");
-    if (!keep.isEmpty()) p.grab().save(QString::fromUtf8(keep) + "/wall_preview.png");
+    kov::test::expect_texts_whole(p, QStringLiteral("wall_preview"));
     QTest::mouseClick(p.Picture2(), Qt::LeftButton, {}, QPoint(1, 1));
     p.Command2()->click();
   });

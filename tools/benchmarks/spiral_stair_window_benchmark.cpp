@@ -23,7 +23,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  kov::ui::register_font_substitutes();
+  kov::ui::use_interface_fonts();
   const int repetitions = argc > 1 ? std::atoi(argv[1]) : 50;
   kov::ui::QtPromptService prompts;
   kov::ui::SystemPrinterAccess printers;

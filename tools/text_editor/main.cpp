@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  kov::ui::register_font_substitutes();
+  kov::ui::use_interface_fonts();
   kov::ui::QtPromptService prompts;
   kov::ui::TextEditorWindow window(prompts);
   const QStringList args = QCoreApplication::arguments();
