@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -49,6 +50,20 @@ class ChineseDetailsDelegate : public QStyledItemDelegate {
   }
 };
 
+// Chinese type names for the type column, whatever the system's locale
+// (the toolkit names a file by its content type in the system's language).
+class TypeNames : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override { return chinese_file_type(info); }
+};
+
+// One for the whole run: the model's file-information thread may still ask
+// it while a dialog is being taken down.
+QFileIconProvider& type_names() {
+  static auto* names = new TypeNames;
+  return *names;
+}
+
 // Room a header section or a cell takes around its text: the style's
 // margins on both sides, and the sort arrow a header may show.
 int section_padding(const QHeaderView& header) {
@@ -77,8 +92,6 @@ QString chinese_file_type(const QFileInfo& info) {
   return icon_provider_text("%1 File").arg(suffix.toUpper());
 }
 
-QString ProgramFileDialog::TypeNames::type(const QFileInfo& info) const { return chinese_file_type(info); }
-
 ProgramFileDialog::ProgramFileDialog(QWidget* parent, FileDialogKind kind, int flags, Ask ask)
     : QFileDialog(parent), kind_(kind), flags_(flags), ask_(std::move(ask)) {
   setOption(QFileDialog::DontUseNativeDialog, true);
@@ -93,10 +106,12 @@ ProgramFileDialog::ProgramFileDialog(QWidget* parent, FileDialogKind kind, int f
   }
   // The overwrite question is asked here, in the program's words and box.
   setOption(QFileDialog::DontConfirmOverwrite, true);
-  setIconProvider(&type_names_);
+  setIconProvider(&type_names());
   setItemDelegate(new ChineseDetailsDelegate(this));
 }
 
+// The refusals and the question use the toolkit's own file-dialog texts
+// (Chinese through its catalogue).
 void ProgramFileDialog::accept() {
   const QStringList files = selectedFiles();
   if (files.isEmpty()) return QFileDialog::accept();
@@ -107,18 +122,18 @@ void ProgramFileDialog::accept() {
     return QFileDialog::accept();
   }
   if ((flags_ & kFileMustExist) != 0 && !info.exists()) {
-    ask_(tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
+    ask_(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
          msg::Exclamation);
     return;
   }
   if ((flags_ & kPathMustExist) != 0 && !info.absoluteDir().exists()) {
-    ask_(tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+    ask_(QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
              .arg(QDir::toNativeSeparators(info.absolutePath())),
          msg::Exclamation);
     return;
   }
   if (kind_ == FileDialogKind::SaveAs && (flags_ & kOverwritePrompt) != 0 && info.exists()) {
-    const Answer replace = ask_(tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+    const Answer replace = ask_(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
                                 msg::Exclamation + msg::YesNo);
     if (replace != Answer::Yes) return;
   }

@@ -12,13 +12,13 @@
 #pragma once
 
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QString>
 #include <functional>
 
 #include "ui/prompt_service.h"
 
 class QDateTime;
+class QFileInfo;
 
 namespace kov::ui {
 
@@ -47,11 +47,6 @@ class ProgramFileDialog : public QFileDialog {
   int flags_;
   Ask ask_;
   bool fitted_ = false;
-  // Chinese type names for the type column, whatever the system's locale.
-  class TypeNames : public QFileIconProvider {
-   public:
-    QString type(const QFileInfo& info) const override;
-  } type_names_;
 };
 
 // The detail view's texts, in the forms of a Chinese desktop.
