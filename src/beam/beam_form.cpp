@@ -42,6 +42,11 @@ ui::DesignerProfile beam_designer_profile() {
   p.return_prompt = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("梁截面计算")};
   p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("梁截面设计")};
   p.file = beam_result_file_family();
+  // Return's Yes whose save did not complete (the Save As dialog was
+  // cancelled) asks the close-box question; a Yes there whose save did not
+  // complete keeps the window open.
+  p.unsaved_yes_asks_again = true;
+  p.close_yes_unsaved_stays = true;
   return p;
 }
 

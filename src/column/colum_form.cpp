@@ -49,6 +49,11 @@ ui::DesignerProfile column_designer_profile() {
   p.close_prompt = {QString::fromUtf8(kClosePrompt), QString::fromUtf8(kColumnCaption)};
   p.file = column_result_file_family();
   p.forget_file_on_leave = true;
+  // Return's Yes whose save did not complete (the Save As dialog was
+  // cancelled) asks the close-box question; a Yes there whose save did not
+  // complete keeps the window open.
+  p.unsaved_yes_asks_again = true;
+  p.close_yes_unsaved_stays = true;
   return p;
 }
 

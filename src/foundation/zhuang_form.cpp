@@ -54,6 +54,11 @@ ui::DesignerProfile uplift_pile_designer_profile() {
   p.close_prompt = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("抗拔桩设计")};
   p.file = uplift_pile_result_file_family();
   p.forget_file_on_leave = true;
+  // Return's Yes whose save did not complete (the Save As dialog was
+  // cancelled) asks the close-box question; a Yes there whose save did not
+  // complete keeps the window open.
+  p.unsaved_yes_asks_again = true;
+  p.close_yes_unsaved_stays = true;
   return p;
 }
 

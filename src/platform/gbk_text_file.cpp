@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <filesystem>
 #include <iconv.h>
 #include <sstream>
 
@@ -152,6 +153,16 @@ std::string gbk_to_utf8(std::string_view gbk) {
   return out;
 }
 
+bool is_exact_gbk(std::string_view bytes) {
+  Iconv cd("UTF-8", "GBK");
+  if (!cd.valid()) return false;
+  std::string utf8;
+  int error = 0;
+  if (cd.convert(bytes, utf8, error) != bytes.size() || error != 0) return false;
+  bool lossy = false;
+  return utf8_to_gbk(utf8, &lossy) == bytes && !lossy;
+}
+
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -242,6 +253,10 @@ FileStatus GbkTextWriter::close() {
 
 // ----------------------------------------------------------------------------
 std::optional<std::string> read_file_bytes(const std::string& path) {
+  // A folder opens as a stream on this platform and would read as an empty
+  // file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

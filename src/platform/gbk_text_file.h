@@ -26,6 +26,9 @@ std::vector<std::string> gbk_unmappable_characters(std::string_view utf8);
 std::string gbk_to_utf8(std::string_view gbk);
 // True when the bytes are valid UTF-8 (plain ASCII included).
 bool is_valid_utf8(std::string_view bytes);
+// True when the bytes are GBK text (plain ASCII included) that converts to
+// UTF-8 and back to the very same bytes.
+bool is_exact_gbk(std::string_view bytes);
 
 enum class FileStep { None, Open, Write, Close, Read };
 
@@ -106,7 +109,8 @@ class GbkTextReader {
   bool open_ = false;
 };
 
-// Reads a whole file's bytes; empty optional when it cannot be read.
+// Reads a whole file's bytes; empty optional when it cannot be read (a
+// folder cannot).
 std::optional<std::string> read_file_bytes(const std::string& path);
 // Replaces a file by the given bytes; every step is checked.
 FileStatus write_file_bytes(const std::string& path, std::string_view bytes);

@@ -7,13 +7,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool has_non_ascii(std::string_view bytes) {
-  for (unsigned char c : bytes) {
-    if (c >= 0x80) return true;
-  }
-  return false;
-}
-
 std::string to_lf(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -32,7 +25,7 @@ DecodedText decode_text_file(std::string_view bytes) {
     out.utf8_bom = true;
     bytes.remove_prefix(kBom.size());
   }
-  const bool utf8 = out.utf8_bom || (has_non_ascii(bytes) && is_valid_utf8(bytes));
+  const bool utf8 = out.utf8_bom || (!is_exact_gbk(bytes) && is_valid_utf8(bytes));
   out.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Gbk;
   const bool has_crlf = bytes.find("\r\n") != std::string_view::npos;
   const bool has_lf = bytes.find('\n') != std::string_view::npos;

@@ -19,9 +19,12 @@ struct DecodedText {
   bool utf8_bom = false;
 };
 
-// A file that is valid UTF-8 and holds a character beyond ASCII (or starts
-// with a byte-order mark) is UTF-8; everything else is read as GBK.  The
-// line ends are CR LF unless the file uses bare LF throughout.
+// Every file of the program is GBK, so a file is read as GBK unless it
+// cannot be GBK: a file that starts with a UTF-8 byte-order mark, or that
+// is not GBK (its bytes do not convert to GBK characters and back
+// unchanged) but is valid UTF-8, is UTF-8.  Short GBK texts often are valid
+// UTF-8 as well (墙 C7 BD, 桩 D7 AE), so being valid UTF-8 decides nothing.
+// The line ends are CR LF unless the file uses bare LF throughout.
 DecodedText decode_text_file(std::string_view bytes);
 
 // The bytes of `text` ("\n" line ends) in the given encoding and line ends.

@@ -92,6 +92,12 @@ ui::DesignerProfile slab_designer_profile() {
   // Every way of leaving forgets the result file, so each visit starts a
   // new one (the main window also empties it before each visit).
   p.forget_file_on_leave = true;
+  // Return's (and File > 退出's) Yes whose save did not complete asks the
+  // close-box question; a Yes there, or to File > 结束's question, whose
+  // save did not complete keeps the window open.
+  p.unsaved_yes_asks_again = true;
+  p.close_yes_unsaved_stays = true;
+  p.end_yes_unsaved_stays = true;
   return p;
 }
 

@@ -62,6 +62,11 @@ ui::DesignerProfile louti_designer_profile() {
   ui::DesignerProfile p = stair_designer_profile(QStringLiteral("louti_form"), QStringLiteral("钢筋混凝土板式楼梯设计"),
                                                  QStringLiteral("-----钢筋混凝土楼梯计算结果-----"), qs(kSlabStairTitle));
   p.file = slab_stair_result_file();
+  // Return's Yes whose save did not complete (the Save As dialog was
+  // cancelled) asks the close-box question; a Yes there whose save did not
+  // complete keeps the window open.
+  p.unsaved_yes_asks_again = true;
+  p.close_yes_unsaved_stays = true;
   return p;
 }
 

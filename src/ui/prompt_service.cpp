@@ -17,6 +17,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "ui/message_box_width.h"
+#include "ui/program_file_dialog.h"
+
 namespace kov::ui {
 namespace {
 
@@ -52,13 +55,14 @@ QString toolkit_pattern(const QString& pattern) {
 // that row's completion, often a folder on the way to the file; the dialog
 // opens the folder, clears the name box and opens nothing.  So, on Return,
 // a full path the user typed (and did not leave by moving through the list
-// with the keys) is taken as typed: the file itself for Open when it exists,
-// the path for Save As when its folder exists.  Everything else (a bare
-// name, a path to nothing, a row chosen with the arrow keys) takes the
-// dialog's own way.
+// with the keys) is taken as typed: the file itself where the file must
+// exist and does, otherwise the path when its folder exists.  Everything
+// else (a bare name, a path to nothing, a row chosen with the arrow keys)
+// takes the dialog's own way.
 class TypedPathKeeper : public QObject {
  public:
-  TypedPathKeeper(QFileDialog& dialog, FileDialogKind kind) : QObject(&dialog), dialog_(dialog), kind_(kind) {
+  TypedPathKeeper(QFileDialog& dialog, bool file_must_exist)
+      : QObject(&dialog), dialog_(dialog), file_must_exist_(file_must_exist) {
     name_box_ = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name_box_ == nullptr) return;
     connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -100,18 +104,18 @@ class TypedPathKeeper : public QObject {
     const QString path = typed_.trimmed();
     if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
     const QFileInfo info(path);
-    const bool usable = kind_ == FileDialogKind::Open ? info.isFile() : (!info.isDir() && info.dir().exists());
+    const bool usable = file_must_exist_ ? info.isFile() : (!info.isDir() && info.dir().exists());
     if (!usable) return false;
     if (popup_ != nullptr) popup_->hide();
     // The typed path back in the name box, in place of the completion.
     name_box_->setText(info.absoluteFilePath());
-    // The dialog's own accept: Save As still asks before overwriting.
+    // The dialog's own accept: its checks and the overwrite question.
     QMetaObject::invokeMethod(&dialog_, "accept", Qt::DirectConnection);
     return true;
   }
 
   QFileDialog& dialog_;
-  FileDialogKind kind_;
+  bool file_must_exist_;
   QLineEdit* name_box_ = nullptr;
   QAbstractItemView* popup_ = nullptr;
   QString typed_;
@@ -202,6 +206,7 @@ Answer QtPromptService::message(const QString& text, int style, const QString& t
       box.setEscapeButton(QMessageBox::Ok);
       break;
   }
+  widen_to_title(box);
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -223,22 +228,18 @@ QString QtPromptService::input(const QString& prompt, const QString& title,
 }
 
 FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) {
-  QFileDialog dialog(asking_window());
+  // The dialog's own questions and refusals come in the program's boxes,
+  // titled like the dialog.
+  ProgramFileDialog dialog(asking_window(), request.kind, request.flags,
+                           [this, &request](const QString& text, int style) {
+                             return message(text, style, request.title);
+                           });
   without_min_max_buttons(dialog);
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setWindowTitle(request.title);
   const QStringList filters = toolkit_filters(request.filter);
   dialog.setNameFilters(filters);
   if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
     dialog.selectNameFilter(filters[request.filter_index - 1]);
-  }
-  if (request.kind == FileDialogKind::SaveAs) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & 2) == 0);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
   }
   // A name typed without extension takes the single extension of the chosen
   // filter ("*.out" -> ".out").
@@ -249,7 +250,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update_suffix);
   update_suffix(dialog.selectedNameFilter());
   if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
-  new TypedPathKeeper(dialog, request.kind);  // owned by the dialog
+  new TypedPathKeeper(dialog, (request.flags & ProgramFileDialog::kFileMustExist) != 0);  // owned by the dialog
 
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -42,7 +43,18 @@ TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
 
 bool TextEditorWindow::open_file(const QString& path) {
   path_ = path;
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink() && info.absoluteDir().exists()) {
+    // A new file: empty, GBK with CR LF like every file of the program.
+    disk_bytes_.reset();
+    format_ = DecodedText{};
+    editor_->clear();
+    editor_->document()->setModified(false);
+    update_title();
+    return true;
+  }
   const auto bytes = read_file_bytes(path.toStdString());
+  disk_bytes_ = bytes;
   if (!bytes) {
     prompts_.message(QStringLiteral("无法读取文件：%1").arg(path), msg::Critical, kTitle);
     format_ = DecodedText{};
@@ -76,14 +88,34 @@ bool TextEditorWindow::write_to(const QString& path) {
     prompts_.message(QStringLiteral("文件无法写入：%1").arg(path), msg::Critical, kTitle);
     return false;
   }
+  disk_bytes_ = bytes;
   path_ = path;
   editor_->document()->setModified(false);
   update_title();
   return true;
 }
 
+bool TextEditorWindow::changed_on_disk() const {
+  const auto now = read_file_bytes(path_.toStdString());
+  // A file removed since is written again without a question: nothing on
+  // disk is lost.
+  if (!now) return false;
+  return !disk_bytes_ || *now != *disk_bytes_;
+}
+
 bool TextEditorWindow::save() {
   if (path_.isEmpty()) return save_as();
+  if (changed_on_disk()) {
+    const Answer answer = prompts_.message(
+        QStringLiteral("文件“%1”在读入后已被其它程序修改。\n\n"
+                       "是(Y)：用本窗口的内容覆盖它，其它程序写入的内容将丢失；\n"
+                       "否(N)：重新读入文件，本窗口未存盘的修改将丢失；\n"
+                       "取消：不存盘。")
+            .arg(QFileInfo(path_).fileName()),
+        msg::YesNoCancel + msg::Exclamation, kTitle);
+    if (answer == Answer::No) open_file(path_);
+    if (answer != Answer::Yes) return false;
+  }
   return write_to(path_);
 }
 
@@ -94,7 +126,7 @@ bool TextEditorWindow::save_as() {
   request.filter = QString::fromLatin1(design::kFilterListA);
   request.filter_index = 1;
   request.file_name = path_;
-  request.flags = 2;
+  request.flags = CommonDialog::OverwritePrompt + CommonDialog::PathMustExist;
   const FileDialogResult chosen = prompts_.file_dialog(request);
   if (chosen.cancelled) return false;
   return write_to(chosen.file_name);

@@ -1,10 +1,19 @@
 // The small text editor that File > Edit starts as a program of its own: it
 // shows one text file, keeps its encoding (GBK or UTF-8) and its line ends
 // when saving, and asks before unsaved changes are lost.
+//
+// A name that does not exist yet (in a folder that does) starts a new, empty
+// GBK file with CR LF line ends; its first save creates it.  The program's
+// designers append reports to the files it shows while it is open, so a
+// save first looks whether the file changed on disk since it was read (or
+// last written) and then asks whether to overwrite it, read it again, or
+// not save.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "platform/text_file_codec.h"
 
@@ -20,8 +29,9 @@ class TextEditorWindow : public QMainWindow {
  public:
   explicit TextEditorWindow(PromptService& prompts, QWidget* parent = nullptr);
 
-  // Reads the file; a file that cannot be read is reported and the window
-  // starts empty with that name.
+  // Reads the file; a name not on disk yet starts a new empty file.  A file
+  // that cannot be read is reported and the window starts empty with that
+  // name.
   bool open_file(const QString& path);
   // Writes the text back; a failure is reported and the text stays
   // unsaved.
@@ -39,6 +49,11 @@ class TextEditorWindow : public QMainWindow {
  private:
   bool write_to(const QString& path);
   void update_title();
+  // True when the file on disk is no longer what was read or last written.
+  bool changed_on_disk() const;
+
+  // The file's bytes as last read or written; empty when it was not on disk.
+  std::optional<std::string> disk_bytes_;
 
   PromptService& prompts_;
   QPlainTextEdit* editor_ = nullptr;

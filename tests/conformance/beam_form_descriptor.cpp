@@ -43,6 +43,8 @@ DesignerDescriptor beam_descriptor() {
   d.return_question = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("梁截面计算")};
   d.close_question = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("梁截面设计")};
   d.viewer_caption = QStringLiteral("梁的计算结果");
+  d.unsaved_yes_asks_again = true;
+  d.close_yes_unsaved_stays = true;
   return d;
 }
 

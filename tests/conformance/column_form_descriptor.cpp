@@ -48,6 +48,8 @@ DesignerDescriptor column_descriptor() {
   d.return_question = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("柱截面设计")};
   d.close_question = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("柱截面设计")};
   d.viewer_caption = QStringLiteral("柱的计算结果");
+  d.unsaved_yes_asks_again = true;
+  d.close_yes_unsaved_stays = true;
   return d;
 }
 

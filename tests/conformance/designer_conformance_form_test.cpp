@@ -59,17 +59,22 @@ struct LeaveCase {
   FileScript file;
   bool closes;
   bool written;
+  // The answer to the close-box question where the designer asks it after a
+  // Yes whose save did not complete.
+  Answer again = Answer::Cancel;
 };
 
 // The leave table: an unsaved result asks, by the question of the way the
 // user leaves, and follows the answer; a Yes whose save did not complete
 // keeps the window open with its inputs and results (where the designer asks
-// the close-box question again, after the Cancel given to it).
+// the close-box question again, after the Cancel given to it; its No leaves
+// without saving).
 TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer) {
   const LeaveCase cases[] = {
       {"Return, Yes, saved", true, Answer::Yes, FileScript::Choose, true, true},
       {"Return, Yes, dialog cancelled", true, Answer::Yes, FileScript::Cancel, false, false},
       {"Return, Yes, file refused then cancelled", true, Answer::Yes, FileScript::FailThenCancel, false, false},
+      {"Return, Yes, dialog cancelled, then No", true, Answer::Yes, FileScript::Cancel, false, false, Answer::No},
       {"Return, No", true, Answer::No, FileScript::None, true, false},
       {"Return, Cancel", true, Answer::Cancel, FileScript::None, false, false},
       {"close box, Yes, saved", false, Answer::Yes, FileScript::Choose, true, true},
@@ -100,14 +105,15 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
     }
     const bool asked_again = d().unsaved_yes_asks_again && c.answer == Answer::Yes && !c.written &&
                              (c.by_return || !d().close_yes_unsaved_stays);
-    if (asked_again) t.prompts.answer_message(Answer::Cancel);
+    if (asked_again) t.prompts.answer_message(c.again);
+    const bool closes = asked_again ? c.again == Answer::No : c.closes;
     if (c.by_return) {
       shell().command_return()->click();
     } else {
       window->close();
     }
 
-    EXPECT_EQ(!window->isVisible(), c.closes) << c.name;
+    EXPECT_EQ(!window->isVisible(), closes) << c.name;
     const auto asked = messages();
     ASSERT_FALSE(asked.empty()) << c.name;
     const ExpectedPrompt& q = c.by_return ? d().return_question : d().close_question;
@@ -130,7 +136,7 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
     if (c.written) {
       EXPECT_EQ(bytes("result.out"), utf8_to_gbk(d().expected_header + body + "\r\n")) << c.name;
     }
-    if (c.closes) {
+    if (closes) {
       // Leaving: no results, the viewer unloaded.
       EXPECT_EQ(shell().state(), 0) << c.name;
       if (d().visit_forgets_file) {

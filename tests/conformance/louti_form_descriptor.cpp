@@ -44,6 +44,8 @@ DesignerDescriptor louti_descriptor() {
   d.return_question = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("楼梯计算")};
   d.close_question = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("板式楼梯设计")};
   d.viewer_caption = QStringLiteral("-----钢筋混凝土楼梯计算结果-----");
+  d.unsaved_yes_asks_again = true;
+  d.close_yes_unsaved_stays = true;
   return d;
 }
 

@@ -52,6 +52,8 @@ DesignerDescriptor slab_descriptor() {
   // Every way of leaving forgets the result file: the next visit starts a
   // new one.
   d.visit_forgets_file = true;
+  d.unsaved_yes_asks_again = true;
+  d.close_yes_unsaved_stays = true;
   return d;
 }
 

@@ -44,6 +44,8 @@ DesignerDescriptor pile_descriptor() {
   d.return_question = {QStringLiteral(" 计算结果未存盘，是否存盘？"), QStringLiteral("抗拔桩裂缝计算")};
   d.close_question = {QStringLiteral("计算结果未存盘！是否存储？"), QStringLiteral("抗拔桩设计")};
   d.viewer_caption = QStringLiteral("抗拔桩计算结果");
+  d.unsaved_yes_asks_again = true;
+  d.close_yes_unsaved_stays = true;
   return d;
 }
 

@@ -21,6 +21,11 @@ TEST(TextFileCodec, DetectsEncodingAndLineEndsAndWritesTheSameBytesBack) {
       {"UTF-8 with LF", "梁截面\nAs\n", TextEncoding::Utf8, LineEnd::Lf, "梁截面\nAs\n"},
       {"UTF-8 with BOM", "\xEF\xBB\xBF" "abc\r\n", TextEncoding::Utf8, LineEnd::CrLf, "abc\n"},
       {"plain ASCII", "a,b\r\nc", TextEncoding::Gbk, LineEnd::CrLf, "a,b\nc"},
+      // 墙 C7 BD and 桩 D7 AE: GBK bytes that are valid UTF-8 as well.
+      {"GBK that reads as UTF-8 too", "\xC7\xBD\r\n\xD7\xAE", TextEncoding::Gbk, LineEnd::CrLf, "墙\n桩"},
+      // Not GBK (its bytes pair up as ... E9 9D, A2 0D, and 0D cannot
+      // follow a lead byte): UTF-8.
+      {"UTF-8 Chinese with CR LF", "梁截面\r\n", TextEncoding::Utf8, LineEnd::CrLf, "梁截面\n"},
       {"one line", "x", TextEncoding::Gbk, LineEnd::CrLf, "x"},
   };
   for (const auto& c : cases) {

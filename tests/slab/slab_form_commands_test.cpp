@@ -208,18 +208,21 @@ TEST_F(SlabWindow, FileExitAsksTheReturnQuestionAndSavedResultsLeaveWithoutOne) 
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(state(), 1);
 
-  // Yes whose Save As is cancelled: the window stays, nothing asked again.
-  t.prompts.answer_message(Answer::Yes).cancel_file();
+  // Yes whose Save As is cancelled: the close-box question follows, and its
+  // Cancel keeps the window with the results.
+  t.prompts.answer_message(Answer::Yes).cancel_file().answer_message(Answer::Cancel);
   form->menu_item("mnu_file_exit")->trigger();
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(messages().size(), 2u);
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[2].text, QStringLiteral("计算结果未存盘！是否存储？"));
+  EXPECT_EQ(messages()[2].title, QStringLiteral("板的设计"));
   EXPECT_EQ(state(), 1);
 
   t.prompts.choose_file(path("r.out"));
   form->shell().command_save()->click();
   form->menu_item("mnu_file_exit")->trigger();
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages().size(), 3u);
   EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
   EXPECT_EQ(state(), 0);
 }

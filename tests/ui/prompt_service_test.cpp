@@ -165,5 +165,27 @@ TEST(QtPromptServiceMessage, OpensOverTheAskingWindowWithTheStandardChineseButto
             Answer::No);
 }
 
+// A short message under a long title: the box is as wide as the title in a
+// bold title font, with room beside it for the frame's icon and buttons,
+// so that the window manager need not cut the title short.
+TEST(QtPromptServiceMessage, ShortMessageBoxIsAsWideAsItsTitle) {
+  const QString title = QStringLiteral("保存预应力梁截面计算结果");
+  int width = 0;
+  int title_width = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QFont bold = box->font();
+    bold.setBold(true);
+    title_width = QFontMetrics(bold).horizontalAdvance(title);
+    width = box->width();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtPromptService prompts;
+  prompts.message(QStringLiteral("数据有错"), msg::Critical, title);
+  // An icon and three buttons of a title bar take at least 100 pixels.
+  EXPECT_GE(width, title_width + 100);
+}
+
 }  // namespace
 }  // namespace kov::ui

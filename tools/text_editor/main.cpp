@@ -4,10 +4,14 @@
 
 #include "ui/fonts.h"
 #include "ui/prompt_service.h"
+#include "ui/qt_translations.h"
 #include "ui/text_editor_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Chinese standard dialogs and buttons, and the window fonts, as in the
+  // main program.
+  kov::ui::install_qt_chinese_translation(application);
   kov::ui::use_interface_fonts();
   kov::ui::QtPromptService prompts;
   kov::ui::TextEditorWindow window(prompts);

@@ -1,0 +1,204 @@
+// The program's Open and Save As dialog, driven as a user drives it through
+// the prompt service (headless): the checks its flags ask for, and its
+// detail view.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "ui/program_file_dialog.h"
+#include "ui/prompt_service.h"
+
+namespace kov::ui {
+namespace {
+
+struct Box {
+  QString title;
+  QString text;
+};
+
+// Answers the message boxes shown over the dialog, in order, and records
+// them; a box with no answer left is closed with Escape.
+class BoxAnswers {
+ public:
+  explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen.push_back({box->windowTitle(), box->text()});
+      QAbstractButton* button = next_ < answers_.size() ? box->button(answers_[next_++]) : nullptr;
+      if (button != nullptr) {
+        button->click();
+      } else {
+        box->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  std::vector<Box> seen;
+
+ private:
+  std::vector<QMessageBox::StandardButton> answers_;
+  std::size_t next_ = 0;
+  QTimer timer_;
+};
+
+// Types a full path into the name box of the dialog once it is open and
+// presses Return; a dialog still open then is cancelled, so that the test
+// ends either way.
+void type_path_and_return(const QString& path, bool* still_open) {
+  QTimer::singleShot(0, [path, still_open] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    // The completion list is another test's subject (prompt_service_test).
+    name->setCompleter(nullptr);
+    // Typed as a user types: into the active dialog, whose name box has the
+    // focus (the dialog's selection follows the typing only then).
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+    *still_open = dialog->isVisible();
+    if (*still_open) dialog->reject();
+  });
+}
+
+const QString kListA = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
+
+TEST(ProgramFileDialog, FlagsDecideWhichNamesTheDialogTakes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"beam.out", "data.txt"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  using B = QMessageBox::StandardButton;
+  struct Case {
+    const char* name;
+    FileDialogKind kind;
+    int flags;
+    const char* typed;  // under the folder
+    std::vector<B> answers;
+    const char* box;  // what the one box says, or nullptr for none
+    bool taken;
+  };
+  const Case cases[] = {
+      {"File > Edit, a new name", FileDialogKind::Open, 2048, "new.txt", {}, nullptr, true},
+      {"File > Edit, a folder that does not exist", FileDialogKind::Open, 2048, "none/new.txt", {B::Ok}, "目录未找到", false},
+      {"open data file, a name that does not exist", FileDialogKind::Open, 4096, "new.txt", {B::Ok}, "文件未找到", false},
+      {"open data file, a file that exists", FileDialogKind::Open, 4096, "data.txt", {}, nullptr, true},
+      {"Save As, a new name", FileDialogKind::SaveAs, 2050, "new.out", {}, nullptr, true},
+      {"Save As, replacing refused", FileDialogKind::SaveAs, 2050, "beam.out", {B::No}, "已存在", false},
+      {"Save As, replacing confirmed", FileDialogKind::SaveAs, 2050, "beam.out", {B::Yes}, "已存在", true},
+      {"Save As, a folder that does not exist", FileDialogKind::SaveAs, 2050, "none/beam.out", {B::Ok}, "目录未找到", false},
+  };
+  QtPromptService prompts;
+  for (const Case& c : cases) {
+    FileDialogRequest request;
+    request.kind = c.kind;
+    request.title = QStringLiteral("保存梁截面计算结果");
+    request.filter = kListA;
+    request.filter_index = 1;
+    request.flags = c.flags;
+    const QString typed = dir.filePath(QString::fromLatin1(c.typed));
+    BoxAnswers boxes(c.answers);
+    bool still_open = false;
+    type_path_and_return(typed, &still_open);
+    const FileDialogResult r = prompts.file_dialog(request);
+
+    EXPECT_EQ(!r.cancelled, c.taken) << c.name;
+    EXPECT_EQ(still_open, !c.taken) << c.name;
+    if (c.taken) {
+      EXPECT_EQ(QDir::cleanPath(r.file_name), QDir::cleanPath(typed)) << c.name;
+    }
+    ASSERT_EQ(boxes.seen.size(), c.box != nullptr ? 1u : 0u) << c.name;
+    if (c.box != nullptr) {
+      EXPECT_EQ(boxes.seen[0].title, request.title) << c.name;
+      EXPECT_TRUE(boxes.seen[0].text.contains(QString::fromUtf8(c.box))) << c.name << ": " << boxes.seen[0].text.toStdString();
+    }
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.txt"))));  // the dialog creates nothing
+}
+
+// The detail view at the dialog's first size: type names in Chinese, and
+// every size, type and date whole inside its column, the columns inside
+// the view.
+TEST(ProgramFileDialog, DetailViewShowsChineseTypesAndWholeSizesAndDates) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  QFile big(dir.filePath(QStringLiteral("big.out")));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(40400000));  // 38.53 MB (sparse on disk)
+  big.close();
+
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->isVisible()) << "the detail view is not the one shown";
+    const QAbstractItemModel* model = tree->model();
+    auto row_of = [&](const QString& name) {
+      for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r) {
+        if (model->index(r, 0, tree->rootIndex()).data().toString() == name) return r;
+      }
+      return -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      const int r = row_of(QStringLiteral("big.out"));
+      return r >= 0 && row_of(QStringLiteral("sub")) >= 0 &&
+             !model->index(r, 2, tree->rootIndex()).data().toString().isEmpty();
+    }, 5000));
+    EXPECT_EQ(model->index(row_of(QStringLiteral("sub")), 2, tree->rootIndex()).data().toString(), QStringLiteral("文件夹"));
+    EXPECT_EQ(model->index(row_of(QStringLiteral("big.out")), 2, tree->rootIndex()).data().toString(),
+              QStringLiteral("OUT 文件"));
+
+    QHeaderView* header = tree->header();
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("大小"));
+    const QAbstractItemView* view = tree;
+    for (int column = 1; column <= 3; ++column) {
+      EXPECT_LE(view->sizeHintForColumn(column), header->sectionSize(column)) << "column " << column;
+      const QString title = model->headerData(column, Qt::Horizontal).toString();
+      EXPECT_LE(tree->fontMetrics().horizontalAdvance(title), header->sectionSize(column)) << "column " << column;
+    }
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), tree->viewport()->width());
+    checked = true;
+    dialog->reject();
+  });
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.title = QStringLiteral("打开编辑文本文件");
+  request.filter = kListA;
+  request.filter_index = 1;
+  request.flags = 2048;
+  request.file_name = dir.filePath(QStringLiteral("big.out"));
+  QtPromptService prompts;
+  EXPECT_TRUE(prompts.file_dialog(request).cancelled);
+  EXPECT_TRUE(checked);
+}
+
+TEST(ProgramFileDialog, ChineseSizesAndTimes) {
+  EXPECT_EQ(chinese_file_size(3), QStringLiteral("3 字节"));
+  EXPECT_EQ(chinese_file_size(40400000), QStringLiteral("38.53 MB"));  // 40400000 / 1024^2 = 38.528
+  EXPECT_EQ(chinese_file_time(QDateTime(QDate(2026, 12, 12), QTime(22, 10, 59))), QStringLiteral("2026/12/12 22:10"));
+}
+
+}  // namespace
+}  // namespace kov::ui
