@@ -54,7 +54,9 @@ void QtDrawingSurface::apply_pen() {
 }
 
 void QtDrawingSurface::clear() {
-  pending_.clear();  // erased anyway
+  // Lines queued before are painted first: the part of them that lies
+  // outside the area stays, as it would had they been painted at once.
+  flush();
   painter_.fillRect(area_, background_);
 }
 

@@ -1,0 +1,63 @@
+// Colour checks of rendered pictures.
+//
+// A feature of a picture (a frame edge, an envelope ordinate, a label) is
+// looked for as "some pixels inside a small region show colour X".  On an
+// aliased picture a pixel shows X when it holds X; on an antialiased one a
+// thin line shares its pixels with the background, so a pixel also shows X
+// when it is X laid over the background with at least a given coverage.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace kov::test {
+
+// Coverage asked of antialiased pictures: a one-pixel line lying on a pixel
+// edge covers two pixels half each.
+inline constexpr double kAntialiasedCover = 0.4;
+
+// Whether `pixel` is `colour` laid over `background` with a coverage of at
+// least `cover` (1: the colour itself, give or take a rounding step).
+bool shows(QRgb pixel, const QColor& colour, const QColor& background, double cover = 1.0);
+
+// The pixels of `area` (cut to the image) that show `colour`.
+int pixels_showing(const QImage& image, const QRect& area, const QColor& colour, const QColor& background,
+                   double cover = 1.0);
+
+// The square of 2r + 1 pixels centred on p.
+QRect around(QPointF p, int r);
+// The rectangle spanned by two points, widened by r pixels on every side.
+QRect spanning(QPointF a, QPointF b, int r = 0);
+
+// The commonest colours of `area`, as "#rrggbb x n, ..." for failure messages.
+std::string colours_in(const QImage& image, const QRect& area, int how_many = 4);
+
+// One feature of a picture: at least `at_least` pixels of `area` show
+// `colour` with the given coverage (below 0: the picture's).
+struct ColourFeature {
+  std::string what;
+  QRect area;
+  QColor colour;
+  int at_least = 1;
+  double cover = -1;
+};
+
+// Coverage of a window text: its letters are smoothed whatever the picture's
+// lines are.
+inline constexpr double kTextCover = 0.3;
+
+// Checks every feature against `image` (coverage `cover` where a feature
+// names none), naming each failing one with the colours its area holds.
+void expect_features(const QImage& image, const std::vector<ColourFeature>& features, const QColor& background,
+                     double cover = 1.0);
+
+// Writes `image` as <name>.png into the folder KOV_SCREENSHOT_DIR names, when
+// it is set, for a look; nothing otherwise.
+void keep_picture(const QImage& image, const QString& name);
+
+}  // namespace kov::test
