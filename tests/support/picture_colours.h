@@ -11,11 +11,22 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/drawing_surface.h"
+
 namespace kov::test {
+
+// The standard 16-colour palette by number, as the drawings name colours:
+// 0 black, 1 blue (0, 0, 128), ..., 8 grey, 9 light blue (0, 0, 255),
+// 10 light green, 11 light cyan, 12 light red, 13 light magenta,
+// 14 light yellow, 15 white.
+QColor palette(int number);
 
 // Coverage asked of antialiased pictures: a one-pixel line lying on a pixel
 // edge covers two pixels half each.
@@ -55,6 +66,23 @@ inline constexpr double kTextCover = 0.3;
 // names none), naming each failing one with the colours its area holds.
 void expect_features(const QImage& image, const std::vector<ColourFeature>& features, const QColor& background,
                      double cover = 1.0);
+
+// Checks that every line, box edge, circle outline and fill of a recorded
+// drawing shows its colour on `image`, the same drawing as painted: a line
+// near a quarter, the middle or three quarters of its length, a circle at
+// one of its four extreme points, a fill at its middle.  The recording's
+// scale calls map its drawing units onto the whole image (before the first:
+// (0, 0) to `first_scale`'s width and height).  Whatever is in the
+// background's colour, dotted, or shorter than three pixels is passed over.
+void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& recording,
+                                   const QColor& background, double cover, QSizeF first_scale = {});
+
+// The same for a sketch widget and the routine it paints with: the widget's
+// picture against a recording of the routine (its scale calls, or the
+// widget's pixels before the first), checked as above with the coverage of
+// antialiased lines; the picture is kept under `name`.
+void expect_sketch_in_its_colours(QWidget& sketch, const std::function<void(DrawingSurface&)>& routine,
+                                  const QColor& background, const QString& name);
 
 // Writes `image` as <name>.png into the folder KOV_SCREENSHOT_DIR names, when
 // it is set, for a look; nothing otherwise.
