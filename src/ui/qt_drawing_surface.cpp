@@ -23,7 +23,9 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
   if (image_lines_apply(painter_)) {
-    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), colour_.rgb());
+    // The painter's pen, as the painter would use it: the pen the lines were
+    // queued under (every pen change paints the queue first).
+    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), painter_.pen().color().rgb());
   } else {
     painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
   }

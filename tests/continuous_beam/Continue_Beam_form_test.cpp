@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +20,7 @@
 #include "continuous_beam/load_form.h"
 #include "platform/gbk_text_file.h"
 #include "print/print_form.h"
+#include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "ui/drawing_canvas.h"
 #include "ui/twips.h"
@@ -528,14 +528,12 @@ int pixels_of(const QImage& image, QColor colour, QRect area = {}) {
   return n;
 }
 
-QString shot(QWidget& w, const char* name) {
-  const QString path = QDir::temp().filePath(QStringLiteral("kov_cbeam_%1.png").arg(QString::fromUtf8(name)));
-  w.grab().save(path);
-  return path;
+void shot(QWidget& w, const char* name) {
+  test::keep_picture(w.grab().toImage(), QStringLiteral("cbeam_%1").arg(QString::fromUtf8(name)));
 }
 
-// What a user sees, written as PNG files to the temporary directory
-// (kov_cbeam_<state>.png) for a look, with the colours checked.
+// What a user sees, with the colours checked; with KOV_SCREENSHOT_DIR set
+// the pictures are written there (cbeam_<state>.png) for a look.
 TEST_F(BeamEditorWindow, Screenshots) {
   form->model().joint(2).Support_Width = 600;
   form->draw_all();

@@ -1,16 +1,16 @@
 // The continuous-beam sheet painted through the Qt surface onto a canvas
 // the size of an editor's drawing area, in each diagram mode: red frames,
 // the thick green axis, grey width blocks, white stroke-font numbers and
-// the Chinese titles all reach the pixels.  The images are written as PNG
-// files to the temporary directory (kov_beam_<mode>.png) for a look.
+// the Chinese titles all reach the pixels.  With KOV_SCREENSHOT_DIR set the
+// images are written there (beam_<mode>.png) for a look.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
 #include "beam_fixture.h"
 #include "continuous_beam/beam_window_drawing.h"
+#include "support/picture_colours.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov::continuous_beam {
@@ -55,7 +55,7 @@ TEST(BeamDiagramRender, EachModeReachesThePixels) {
       const double twips = 1440.0 / image.logicalDpiX();
       ASSERT_TRUE(draw_all(m, s, static_cast<float>(1200 * twips), static_cast<float>(800 * twips)));
     }
-    image.save(QDir::temp().filePath(QString("kov_beam_%1.png").arg(mode)));
+    kov::test::keep_picture(image, QStringLiteral("beam_%1").arg(QLatin1String(mode)));
     EXPECT_EQ(pixels_of(image, QColor(0, 0, 128)), 0);  // cleared to black
     EXPECT_GT(pixels_of(image, QColor(255, 0, 0)), 500);    // frames, chords, dimensions
     EXPECT_GT(pixels_of(image, QColor(0, 255, 0)), 100);    // axes, arcs, supports

@@ -127,6 +127,34 @@ TEST_F(BeamSheetColours, StructureSheet) {
   check(structure_figure(*this), "beam_sheet_structure");
 }
 
+// A third span arched (10 m, rise 2 m, crown hinge) ending on a fixed
+// support, with a redistribution coefficient at the joint before it: the
+// chord and the rise mark light red, the arc light green, the fixed bar light
+// green, the redistribution circle light red.
+TEST_F(BeamSheetColours, StructureSheetOfAnArchedBeam) {
+  m().Span_N = 3;
+  m().span(3).Lx = 10;
+  m().span(3).Arc_f = 2;
+  m().span(3).Arc_Hinge = 1;
+  m().joint(3).TF_Coef = 0.85f;
+  m().joint(4).Support_Type = kFixed;
+  form->Label4_Click(0);
+  // The arc: R = (L^2 / 4f + f) / 2 = 7250 about C = (21000, -5250); its
+  // point at a quarter of the sweep from joint 3.
+  const double R = 7250, cx = 21000, cy = -5250;
+  const double t0 = std::atan2(5250.0, -5000.0), t1 = std::atan2(5250.0, 5000.0);
+  const double tq = t0 + (t1 - t0) / 4;
+  const std::vector<ColourFeature> f{
+      {"arched span's chord", test::spanning(px(17000, 0), px(18000, 0), 1), kRed, 3},
+      {"arc at a quarter of its sweep", test::around(px(cx + R * std::cos(tq), cy + R * std::sin(tq)), 2), kGreen, 2},
+      {"rise mark from the crown to the chord", test::spanning(px(21000, 700), px(21000, 1300), 1), kRed, 2},
+      {"redistribution circle at joint 3", test::around(px(16000, 350), 1), kRed, 1},
+      {"fixed support bar at joint 4", test::spanning(px(26000, 120), px(26000, 300), 1), kGreen, 2},
+      {"arched span's section label", centred_text(21000, 2000, 200, 7), kWhite, 3},
+  };
+  check(f, "beam_sheet_arch");
+}
+
 TEST_F(BeamSheetColours, LoadSheet) {
   test_load(LoadFamily::Dead, 1, Beam_Load{2, 0, 0, 10, 10, 0});
   test_load(LoadFamily::Live, 2, Beam_Load{2, 0, 0, 20, 20, 0});

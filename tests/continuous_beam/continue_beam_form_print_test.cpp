@@ -26,6 +26,7 @@
 #include "continuous_beam/beam_diagram_sheet.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "print/print_form.h"
+#include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "ui/twips.h"
 
@@ -166,9 +167,9 @@ TEST_F(BeamPrintOwnerTest, APrinterThatFailsWhileDrawingIsReported) {
 // A beam read from a data file and calculated, previewed and printed through
 // the dialog: the preview draws into the box the same picture twice; the
 // PDF has one page whose pixels are all grey, white beyond the print window
-// plus 2 mm and inked inside it.  The preview and the page are written to
-// the temporary directory (kov_beam_print_preview.png, kov_beam_print_page.png,
-// kov_beam_print.pdf) for a look.
+// plus 2 mm and inked inside it.  With KOV_SCREENSHOT_DIR set the preview
+// and the page are written there (beam_print_preview.png,
+// beam_print_page.png, beam_print.pdf) for a look.
 TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
@@ -214,7 +215,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
     f.Option4()->click();
     f.Command3()->click();
     first = f.Print_Pic()->image().copy();
-    f.grab().save(QDir::temp().filePath(QStringLiteral("kov_beam_print_preview.png")));
+    kov::test::keep_picture(f.grab().toImage(), QStringLiteral("beam_print_preview"));
     f.Command3()->click();
     EXPECT_EQ(f.Print_Pic()->image(), first);
     f.Command1()->click();
@@ -237,9 +238,12 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
 
   // The page at 100 dots per inch.
   const QString pdf = QString::fromStdString(t.printers.pdf_path());
-  const QString kept = QDir::temp().filePath(QStringLiteral("kov_beam_print.pdf"));
-  QFile::remove(kept);
-  QFile::copy(pdf, kept);
+  const QString shots = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    const QString kept = QDir(shots).filePath(QStringLiteral("beam_print.pdf"));
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+  }
   const QString stem = QString::fromStdString(t.dir.file("page"));
   QProcess run;
   run.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), pdf, stem});
@@ -250,7 +254,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
   ASSERT_EQ(pages.size(), 1);  // one page
   const QImage page(QString::fromStdString(t.dir.file(pages.front().toStdString())));
   ASSERT_FALSE(page.isNull());
-  page.save(QDir::temp().filePath(QStringLiteral("kov_beam_print_page.png")));
+  kov::test::keep_picture(page, QStringLiteral("beam_print_page"));
   // A4 landscape: 297 x 210 mm; the printable area starts 10 mm in, the print
   // window at the offsets (0, 0) with the hand-off's size at the scale.
   EXPECT_NEAR(page.width(), 297 / 25.4 * 100, 2);
