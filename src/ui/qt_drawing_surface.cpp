@@ -56,7 +56,7 @@ void QtDrawingSurface::apply_pen() {
 }
 
 void QtDrawingSurface::clear() {
-  // Lines queued before are painted first: the part of them that lies
+  // Lines queued before are painted first: whatever of them lies
   // outside the area stays, as it would had they been painted at once.
   flush();
   painter_.fillRect(area_, background_);

@@ -63,7 +63,7 @@ struct BeamSheetColours : ::testing::Test {
     const double half = b.Text_Height * b.Text_Ratio * chars / 2;
     return test::spanning(px(x - half, y + offset), px(x + half, y + offset + b.Text_Height), 1);
   }
-  // The frame of a figure whose origin is (x0, y0): a piece of its left and
+  // The frame of a figure whose origin is (x0, y0): a stretch of its left and
   // of its top edge.
   std::vector<ColourFeature> frame(const std::string& name, double x0, double y0) const {
     const ContinuousBeamModel& b = form->model();

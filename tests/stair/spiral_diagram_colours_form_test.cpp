@@ -98,8 +98,8 @@ TEST_F(SpiralDiagramColours, SheetOfSixDiagrams) {
   const double origin[6][2] = {{300, 2000}, {3800, 2000}, {7300, 2000}, {300, 4900}, {3800, 4900}, {7300, 4900}};
   std::vector<ColourFeature> f;
   for (int c = 1; c <= 6; ++c) {
-    const auto part = component(image, 10500, 7000, c, origin[c - 1][0], origin[c - 1][1], 750);
-    f.insert(f.end(), part.begin(), part.end());
+    const auto one = component(image, 10500, 7000, c, origin[c - 1][0], origin[c - 1][1], 750);
+    f.insert(f.end(), one.begin(), one.end());
   }
   test::keep_picture(image, QStringLiteral("spiral_sheet"));
   test::expect_features(image, f, kBlack, test::kAntialiasedCover);
