@@ -671,6 +671,7 @@ bool print_form::print_page() {
   surface.set_pen_width(1);
   surface.set_colour(Rgb{255, 255, 255});
   for (const MaskBox& m : page.masks) surface.filled_box(m.x1, m.y1, m.x2, m.y2, Rgb{255, 255, 255});
+  surface.flush();  // lines still held are painted before the page ends
   return painter.end();
 }
 

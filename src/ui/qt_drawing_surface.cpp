@@ -29,7 +29,9 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
   if (image_lines_apply(painter_)) {
-    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), colour_.rgb());
+    // The painter's pen, as the painter would use it: the pen the lines were
+    // queued under (every pen change paints the queue first).
+    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), painter_.pen().color().rgb());
   } else {
     painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
   }
@@ -60,7 +62,9 @@ void QtDrawingSurface::apply_pen() {
 }
 
 void QtDrawingSurface::clear() {
-  pending_.clear();  // erased anyway
+  // Lines queued before are painted first: whatever of them lies
+  // outside the area stays, as it would had they been painted at once.
+  flush();
   painter_.fillRect(area_, background_);
 }
 

@@ -20,6 +20,10 @@ void SketchBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QtDrawingSurface surface(painter, QRectF(rect()), background_);
+  draw_on(surface);
+}
+
+void SketchBox::draw_on(DrawingSurface& surface) const {
   surface.clear();
   surface.set_scale(0, 0, width_twips_, height_twips_);
   if (draw_) draw_(surface);

@@ -19,6 +19,10 @@ class SketchBox : public QWidget {
 
   SketchBox(int width_twips, int height_twips, QColor background, Draw draw, QWidget* parent = nullptr);
 
+  // Draws the sketch on `surface` as the box draws it on itself: cleared,
+  // then the routine in twips over the whole drawing area.
+  void draw_on(DrawingSurface& surface) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +20,7 @@
 #include "continuous_beam/load_form.h"
 #include "platform/gbk_text_file.h"
 #include "print/print_form.h"
+#include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "ui/drawing_canvas.h"

@@ -13,6 +13,7 @@
 #include "continuous_beam/beam_result_file.h"
 #include "beam_fixture.h"
 #include "platform/gbk_text_file.h"
+#include "support/test_support.h"
 
 namespace kov::continuous_beam {
 namespace {
@@ -453,10 +454,6 @@ std::string hand_result_file() {
   return t;
 }
 
-std::filesystem::path temp_file(const char* name) {
-  return std::filesystem::temp_directory_path() / name;
-}
-
 TEST(ResultFile, TwoSpanFileByteForByteFromTheDataFile) {
   // Through the data file: write the model, read it back, calculate, save.
   const ContinuousBeamModel source = two_span(30, 20);
@@ -468,8 +465,8 @@ TEST(ResultFile, TwoSpanFileByteForByteFromTheDataFile) {
   ASSERT_TRUE(c.calculated());
   EXPECT_EQ(c.report, hand_result_file());
 
-  const auto path = temp_file("kov_cbeam_result.out");
-  std::filesystem::remove(path);
+  const kov::test::TempDir dir;
+  const std::filesystem::path path = dir.path() / "result.out";
   const DataFileOutcome saved = save_result_file(m, r, path.string());
   EXPECT_TRUE(saved.done);
   EXPECT_FALSE(saved.message.has_value());
@@ -482,7 +479,6 @@ TEST(ResultFile, TwoSpanFileByteForByteFromTheDataFile) {
   EXPECT_EQ(read_file_bytes(path.string())->size(), bytes->size());
   EXPECT_EQ(m.Cal_State, 0);
   EXPECT_EQ(m.Ready_Flag, 1);
-  std::filesystem::remove(path);
 }
 
 // A deep single span (3 m, h 1500: L0 / h = 2.0) under 200 kN/m dead load:
@@ -508,7 +504,8 @@ TEST(ResultFile, UnwritableFileIsReportedAndNothingIsWritten) {
   ContinuousBeamModel m = two_span(30, 20);
   BeamResults r;
   ASSERT_TRUE(calculate_continuous_beam(m, r).calculated());
-  const std::string path = (temp_file("kov_no_such_folder") / "x" / "result.out").string();
+  const kov::test::TempDir dir;
+  const std::string path = (dir.path() / "no_such_folder" / "x" / "result.out").string();
   const DataFileOutcome o = save_result_file(m, r, path);
   EXPECT_FALSE(o.done);
   ASSERT_TRUE(o.message.has_value());
@@ -517,8 +514,8 @@ TEST(ResultFile, UnwritableFileIsReportedAndNothingIsWritten) {
 }
 
 TEST(ReadyFlag, FailuresAndEditsMakeTheModelNotReady) {
-  const auto path = temp_file("kov_cbeam_not_ready.out");
-  std::filesystem::remove(path);
+  const kov::test::TempDir dir;
+  const std::filesystem::path path = dir.path() / "not_ready.out";
   struct Case {
     const char* name;
     std::function<void(ContinuousBeamModel&)> after_success;

@@ -5,13 +5,13 @@
 // images are written there (beam_diagram_<mode>.png) for a look.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
 #include "beam_fixture.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "support/window_texts.h"
+#include "support/picture_colours.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov::continuous_beam {

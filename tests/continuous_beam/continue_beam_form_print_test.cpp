@@ -26,6 +26,7 @@
 #include "continuous_beam/beam_diagram_sheet.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "print/print_form.h"
+#include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "ui/twips.h"

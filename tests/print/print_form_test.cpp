@@ -15,6 +15,7 @@
 
 #include "print/print_form.h"
 #include "print/print_owners.h"
+#include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "test_print_owner.h"
@@ -402,6 +403,36 @@ TEST_F(PrintDialog, OutlinePreviewShowsPaperAndDrawingSizes) {
     EXPECT_EQ(d.Label10()->text(), QStringLiteral("图形实际大小：1050*700mm"));
     d.Command5()->click();
     EXPECT_FALSE(d.previewing());
+    d.Command2()->click();
+  });
+}
+
+// The outline's colours on the white paper: the drawing's extent, 7 mm
+// inside it, in blue; the paper frame, 5 mm inside the paper, in red.
+TEST_F(PrintDialog, OutlinePreviewDrawsTheExtentBlueAndThePaperFrameRed) {
+  hand_off(kOwnerSpiralStair, 0, 7000, 10500, -7000);
+  show([](print_form& d) {
+    d.Command3()->click();
+    const QImage& image = d.Print_Pic()->image();
+    // Paper 190 x 277 mm over the picture; the drawing 190 x 126.7 mm at
+    // the fitting ratio.
+    const auto mm = [&](double x, double y) {
+      return QPointF(x * image.width() / 190.0, y * image.height() / 277.0);
+    };
+    const double units_per_mm = 10500.0 / 190;  // the width governs the ratio
+    const double bottom = 7000 / units_per_mm - 7;
+    const QColor blue(0, 0, 255), red(255, 0, 0);
+    test::expect_features(image,
+                          {
+                              {"extent, top edge", test::spanning(mm(40, 7), mm(150, 7), 1), blue, 20},
+                              {"extent, right edge", test::spanning(mm(183, 30), mm(183, 100), 1), blue, 20},
+                              {"extent, bottom edge", test::spanning(mm(40, bottom), mm(150, bottom), 1), blue, 20},
+                              {"paper frame, left edge", test::spanning(mm(5, 150), mm(5, 250), 1), red, 20},
+                              {"paper frame, bottom edge", test::spanning(mm(40, 272), mm(150, 272), 1), red, 20},
+                          },
+                          Qt::white);
+    test::keep_image(image, QStringLiteral("print_outline"));
+    d.Command5()->click();
     d.Command2()->click();
   });
 }

@@ -358,25 +358,6 @@ void expect_texts_whole(QWidget& root, const QString& name) {
   keep_page_screenshots(root, name);
 }
 
-void keep_screenshot(QWidget& w, const QString& name) {
-  if (qEnvironmentVariableIsEmpty("KOV_SCREENSHOT_DIR")) return;
-  QApplication::processEvents();
-  keep_image(w.grab().toImage(), name);
-}
-
-void keep_image(const QImage& image, const QString& name) {
-  const QString dir = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-void keep_file(const QString& path, const QString& name) {
-  const QString dir = qEnvironmentVariable("KOV_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  const QString kept = QDir(dir).filePath(name);
-  QFile::remove(kept);
-  QFile::copy(path, kept);
-}
-
 void keep_page_screenshots(QWidget& root, const QString& name) {
   if (qEnvironmentVariableIsEmpty("KOV_SCREENSHOT_DIR")) return;
   auto* tabs = root.findChild<QTabWidget*>();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/kept_pictures.h"
+
 class QImage;
 class QWidget;
 
@@ -21,17 +23,6 @@ std::vector<std::string> clipped_texts(QWidget& root);
 // Expects clipped_texts(root) empty, naming `name` and each text that is
 // not shown whole, and keeps pictures of its pages (keep_page_screenshots).
 void expect_texts_whole(QWidget& root, const QString& name);
-
-// Saves a picture of `w` as <name>.png in the folder KOV_SCREENSHOT_DIR
-// names; nothing when it is not set.
-void keep_screenshot(QWidget& w, const QString& name);
-
-// Saves `image` as <name>.png in that folder; nothing when it is not set.
-void keep_image(const QImage& image, const QString& name);
-
-// Copies the file at `path` into that folder as `name`; nothing when it is
-// not set.
-void keep_file(const QString& path, const QString& name);
 
 // Saves a picture of `root` for each page of its first tab control
 // (<name>_page<i>.png), or of `root` as it is when it has none.

@@ -2,7 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <functional>
+#include <vector>
 
+#include "support/picture_colours.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov {
@@ -77,6 +81,169 @@ TEST(QtDrawingSurface, ReportedHeightAndFailure) {
   EXPECT_FALSE(s.failed());
   painter.end();
   EXPECT_TRUE(s.failed());
+}
+
+// Lines drawn one after another keep the pen they were drawn with, whatever
+// is set after them: sequences of two and three colours, with pen-width and
+// dash changes between them, on an image (lines set pixel by pixel), on an
+// antialiased image and on a pixmap (both through the toolkit's painter).
+struct Pen {
+  Rgb colour;
+  int width = 1;
+  bool dotted = false;
+};
+
+struct PenSequence {
+  const char* name;
+  std::vector<Pen> pens;
+};
+
+struct PaintTarget {
+  const char* name;
+  double cover;  // coverage a pixel of a line must show (antialiased: less)
+  std::function<QImage(const std::function<void(QPainter&)>&)> paint;
+};
+
+constexpr int kSide = 120;
+const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kGrey{128, 128, 128};
+
+QImage on_image(const std::function<void(QPainter&)>& draw, bool antialiased) {
+  QImage image(kSide, kSide, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, antialiased);
+  draw(painter);
+  painter.end();
+  return image;
+}
+
+QImage on_pixmap(const std::function<void(QPainter&)>& draw) {
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::black);
+  QPainter painter(&pixmap);
+  draw(painter);
+  painter.end();
+  return pixmap.toImage();
+}
+
+const std::vector<PaintTarget>& paint_targets() {
+  static const std::vector<PaintTarget> targets{
+      {"image", 1.0, [](const auto& draw) { return on_image(draw, false); }},
+      {"antialiased image", test::kAntialiasedCover, [](const auto& draw) { return on_image(draw, true); }},
+      {"pixmap", 1.0, [](const auto& draw) { return on_pixmap(draw); }},
+  };
+  return targets;
+}
+
+// Row of pen i: each pen draws a horizontal line and a short tick below it,
+// as a stroke-font label draws many short lines.
+double row_of(std::size_t i) { return 10.5 + 14.0 * static_cast<double>(i); }
+
+QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+TEST(QtDrawingSurface, LinesKeepThePenTheyWereDrawnWith) {
+  const std::vector<PenSequence> sequences{
+      {"two colours", {{kRed}, {kGreen}}},
+      {"three colours and back", {{kRed}, {kGreen}, {kBlue}, {kRed}}},
+      {"white labels between red envelopes", {{kRed}, {kWhite}, {kRed}, {kWhite}}},
+      {"a width change between colours", {{kGreen, 3}, {kRed, 1}, {kWhite, 1}, {kGrey, 2}}},
+      {"a width change within a colour", {{kRed, 1}, {kRed, 3}, {kGreen, 3}, {kGreen, 1}}},
+      {"a dash change between colours", {{kRed, 1, true}, {kGreen, 1}, {kBlue, 1, true}, {kWhite, 1}}},
+      {"a dash change within a colour", {{kWhite, 1}, {kWhite, 1, true}, {kRed, 1, true}, {kRed, 1}}},
+  };
+  for (const PaintTarget& target : paint_targets()) {
+    for (const PenSequence& seq : sequences) {
+      SCOPED_TRACE(std::string(target.name) + ", " + seq.name);
+      const QImage image = target.paint([&](QPainter& painter) {
+        ui::QtDrawingSurface s(painter, QRectF(0, 0, kSide, kSide), Qt::black);
+        for (std::size_t i = 0; i < seq.pens.size(); ++i) {
+          const Pen& pen = seq.pens[i];
+          s.set_colour(pen.colour);
+          s.set_pen_width(pen.width);
+          s.set_dotted(pen.dotted);
+          const double y = row_of(i);
+          s.line(10.5, y, 100.5, y);
+          s.line(50.5, y + 2, 50.5, y + 5);
+        }
+        s.set_colour(kBlue);  // a last change with lines still queued
+        s.set_pen_width(1);
+        s.set_dotted(false);
+      });
+      for (std::size_t i = 0; i < seq.pens.size(); ++i) {
+        const QColor want = qcolour(seq.pens[i].colour);
+        const QRect row(12, static_cast<int>(row_of(i)) - 2, 86, 5);
+        EXPECT_GT(test::pixels_showing(image, row, want, Qt::black, target.cover), 10)
+            << "line " << i + 1 << ": " << test::colours_in(image, row);
+        // No other pen's colour reaches the row.
+        for (const Pen& other : seq.pens) {
+          if (other.colour == seq.pens[i].colour) continue;
+          EXPECT_EQ(test::pixels_showing(image, row, qcolour(other.colour), Qt::black, 1.0), 0)
+              << "line " << i + 1 << " shows " << qcolour(other.colour).name().toStdString();
+        }
+        const int x = 30;
+        int thick = 0;
+        for (int y = row.top() - 1; y <= row.bottom() + 1; ++y) {
+          thick += test::shows(image.pixel(x, y), want, Qt::black, target.cover) ? 1 : 0;
+        }
+        if (seq.pens[i].width >= 3 && !seq.pens[i].dotted) {
+          EXPECT_GE(thick, 3) << "line " << i + 1 << " is " << thick << " pixels thick";
+        }
+        if (seq.pens[i].width == 1) {
+          EXPECT_LE(thick, 2) << "line " << i + 1 << " is " << thick << " pixels thick";
+        }
+      }
+    }
+  }
+}
+
+// Dotted lines leave gaps, solid ones none, on every target.
+TEST(QtDrawingSurface, DottedLinesKeepTheirGaps) {
+  for (const PaintTarget& target : paint_targets()) {
+    SCOPED_TRACE(target.name);
+    const QImage image = target.paint([](QPainter& painter) {
+      ui::QtDrawingSurface s(painter, QRectF(0, 0, kSide, kSide), Qt::black);
+      s.set_colour(kWhite);
+      s.line(10, 10.5, 100, 10.5);
+      s.set_dotted(true);
+      s.line(10, 30.5, 100, 30.5);
+      s.set_dotted(false);
+      s.line(10, 50.5, 100, 50.5);
+    });
+    for (int y : {10, 30, 50}) {
+      int lit = 0;
+      for (int x = 20; x < 90; ++x) {
+        bool on = false;
+        for (int dy = 0; dy <= 1; ++dy) on = on || qGray(image.pixel(x, y + dy)) > 200;
+        lit += on ? 1 : 0;
+      }
+      if (y == 30) {
+        EXPECT_GT(lit, 10);
+        EXPECT_LT(lit, 55);
+      } else {
+        EXPECT_EQ(lit, 70) << "row " << y;
+      }
+    }
+  }
+}
+
+// Erasing the area paints what was drawn before it first: what lies outside
+// the area stays, as if every line had been painted at once.
+TEST(QtDrawingSurface, ClearErasesOnlyItsArea) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 50), Qt::black);
+    s.set_colour(kRed);
+    s.line(10, 20, 10, 80);  // half in the area, half below it
+    s.clear();
+    s.set_colour(kGreen);
+    s.line(50, 20, 50, 80);
+  }
+  EXPECT_EQ(image.pixelColor(10, 30), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(10, 70), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 30), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(50, 70), QColor(0, 255, 0));
 }
 
 }  // namespace

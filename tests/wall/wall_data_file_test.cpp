@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "support/test_support.h"
 #include "wall/wall_data_file.h"
 
 namespace kov::wall {
@@ -255,8 +256,8 @@ TEST(WallDataFile, ProjectName) {
 }
 
 TEST(WallDataFile, WritesWholeOrNotAtAll) {
-  const auto dir = std::filesystem::temp_directory_path() / ("kov_wall_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
+  const kov::test::TempDir scratch;
+  const std::filesystem::path& dir = scratch.path();
   const std::string path = (dir / "wall.out").string();
   ASSERT_TRUE(write_data_file(path, small_wall()).ok());
   EXPECT_EQ(read_file_bytes(path), data_file_bytes(small_wall()));
@@ -273,7 +274,6 @@ TEST(WallDataFile, WritesWholeOrNotAtAll) {
   EXPECT_FALSE(write_data_file(folder.string(), small_wall()).ok());
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_FALSE(std::filesystem::exists(folder.string() + ".kov-tmp"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 // The dialog expects a preview redraw under 16 ms.
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +92,13 @@ int main(int argc, char** argv) {
     Beam_Print_Draw_pic(unloaded, r, s);
   });
 
-  const QString pdf = QDir::temp().filePath(QStringLiteral("kov_beam_print_benchmark.pdf"));
+  // The page goes to a folder of this run's own, removed when it ends.
+  const QTemporaryDir folder;
+  if (!folder.isValid()) {
+    std::fprintf(stderr, "no temporary folder for the page\n");
+    return 1;
+  }
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
   const int pages = repetitions < 5 ? repetitions : 5;
   const auto page = time_runs(pages, [&] {
     QPdfWriter writer(pdf);
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
     s.flush();
     painter.end();
   });
-  std::printf("preview redraw %.3f ms (best %.3f; without the load labels %.3f ms), printed page %.3f ms (%s)\n",
-              preview.mean_ms, preview.best_ms, preview_unloaded.mean_ms, page.mean_ms, pdf.toLocal8Bit().constData());
+  std::printf("preview redraw %.3f ms (best %.3f; without the load labels %.3f ms), printed page %.3f ms\n",
+              preview.mean_ms, preview.best_ms, preview_unloaded.mean_ms, page.mean_ms);
   return 0;
 }

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     t.outer_height_twips = kov::ui::px_to_twips(height);
     t.scale_height = view->height;
     draw_wall(surface, w, &*o.results, v, t);
+    surface.flush();  // the last lines, painted while the painter is active
     painter.end();
     total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }

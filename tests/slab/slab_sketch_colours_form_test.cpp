@@ -1,0 +1,110 @@
+// The colours of the slab designer's sketch box, shape by shape: on the dark
+// grey ground (64, 64, 64), outlines and dimension lines light red, the
+// rectangle's outline yellow and its edge symbols light cyan, the support
+// symbols of the other shapes light green, the labels green.  Places follow
+// the sketch's layout: 2000 x 2000 units over the box, the longer span
+// 1200 units long centred on (900, 900), dimension lines 350 units off the
+// figure.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <cmath>
+
+#include "slab/slab_form.h"
+#include "support/picture_colours.h"
+#include "support/ui_test_context.h"
+
+namespace kov::slab {
+namespace {
+
+using test::ColourFeature;
+
+const QColor kGround(64, 64, 64);
+const QColor kRed(255, 0, 0);       // palette 12
+const QColor kGreen(0, 255, 0);     // palette 10, and the labels
+const QColor kCyan(0, 255, 255);    // palette 11
+const QColor kYellow(255, 255, 0);  // the rectangle's outline figure
+
+struct SlabSketchColours : ::testing::Test {
+  test::UiTestContext t;
+  std::unique_ptr<slab_form> form;
+
+  void SetUp() override {
+    form = std::make_unique<slab_form>(t.app);
+    form->show();
+  }
+  QImage picture() const { return form->Pic()->grab().toImage(); }
+  QRect along(double x1, double y1, double x2, double y2, int r = 1) const {
+    const double k = form->Pic()->width() / 2000.0;
+    return test::spanning(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k), r);
+  }
+  void check(const char* shot, const std::vector<ColourFeature>& f) {
+    const QImage image = picture();
+    test::keep_image(image, QString::fromLatin1(shot));
+    test::expect_features(image, f, kGround, test::kAntialiasedCover);
+  }
+  // The dimension lines of a 1200 x 1200 figure centred on (900, 900).
+  std::vector<ColourFeature> dimensions(const std::string& across, const std::string& down) const {
+    return {
+        {"dimension " + across + ", line", along(350, 1850, 750, 1850), kRed, 4},
+        {"dimension " + across + ", extension line", along(300, 1750, 300, 1950), kRed, 3},
+        {"dimension " + down + ", line", along(1850, 350, 1850, 750), kRed, 4},
+        {"label " + across, along(800, 1650, 1000, 1850, 0), kGreen, 2, test::kTextCover},
+        {"label " + down, along(1650, 800, 1850, 1000, 0), kGreen, 2, test::kTextCover},
+    };
+  }
+};
+
+// The window opens on a 3.0 x 3.0 rectangle fixed on all edges: hatched in
+// cyan outside every edge.  A simply supported lower edge becomes a dotted
+// cyan line 100 inside it.
+TEST_F(SlabSketchColours, Rectangle) {
+  std::vector<ColourFeature> f = dimensions("Lx", "Ly");
+  f.push_back({"outline, upper edge", along(500, 300, 1300, 300), kYellow, 10});
+  f.push_back({"fixed left edge, hatching", along(200, 500, 300, 1300, 0), kCyan, 5});
+  f.push_back({"fixed upper edge, hatching", along(500, 200, 1300, 300, 0), kCyan, 5});
+  f.push_back({"ground", along(20, 20, 150, 150, 0), kGround, 50});
+  check("slab_sketch_rectangle", f);
+
+  form->set_list_position(form->List_Down(), 1);
+  f = dimensions("Lx", "Ly");
+  f.push_back({"simply supported lower edge, dotted line", along(500, 1400, 1300, 1400), kCyan, 5});
+  check("slab_sketch_rectangle_simple_lower", f);
+}
+
+// An isosceles triangle of base and height 1200: red outline, the support
+// symbol 50 inside it in green.
+TEST_F(SlabSketchColours, Triangle) {
+  form->set_list_position(form->Slab_Shape(), 1);
+  std::vector<ColourFeature> f = dimensions("Lx", "Ly");
+  f.push_back({"outline, left side", along(600, 900, 600, 900, 2), kRed, 2});
+  f.push_back({"outline, base", along(500, 1500, 1300, 1500), kRed, 10});
+  f.push_back({"support symbol, base", along(500, 1450, 1300, 1450), kGreen, 4});
+  check("slab_sketch_triangle", f);
+}
+
+// The 60-degree sector: red outline, green support symbol 50 inside it.
+TEST_F(SlabSketchColours, Sector) {
+  form->set_list_position(form->Slab_Shape(), 2);
+  const std::vector<ColourFeature> f{
+      {"outline, straight edge", along(600, 1200, 1200, 1200), kRed, 10},
+      {"support symbol, straight edge", along(600, 1150, 1200, 1150), kGreen, 4},
+      {"dimension R, line", along(450, 1600, 750, 1600), kRed, 4},
+      {"label R", along(800, 1450, 1000, 1600, 0), kGreen, 2, test::kTextCover},
+  };
+  check("slab_sketch_sector", f);
+}
+
+// The ellipse of two equal spans, a circle of radius 600: red outline, the
+// dotted green support symbol of radius 550.
+TEST_F(SlabSketchColours, Ellipse) {
+  form->set_list_position(form->Slab_Shape(), 3);
+  std::vector<ColourFeature> f = dimensions("a", "b");
+  f.push_back({"outline, top", along(850, 300, 950, 300), kRed, 3});
+  f.push_back({"outline, left", along(300, 850, 300, 950), kRed, 3});
+  f.push_back({"support symbol, top", along(800, 350, 1000, 350), kGreen, 2});
+  check("slab_sketch_ellipse", f);
+}
+
+}  // namespace
+}  // namespace kov::slab

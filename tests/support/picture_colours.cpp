@@ -1,0 +1,177 @@
+#include "support/picture_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace kov::test {
+
+QColor palette(int number) {
+  static const QRgb kPalette[16] = {
+      qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),     qRgb(0, 128, 128),
+      qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0),   qRgb(192, 192, 192),
+      qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
+      qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0),   qRgb(255, 255, 255),
+  };
+  return QColor(kPalette[number & 15]);
+}
+
+bool shows(QRgb pixel, const QColor& colour, const QColor& background, double cover) {
+  const double p[3] = {double(qRed(pixel)), double(qGreen(pixel)), double(qBlue(pixel))};
+  const double x[3] = {double(colour.red()), double(colour.green()), double(colour.blue())};
+  const double b[3] = {double(background.red()), double(background.green()), double(background.blue())};
+  double d[3], e[3], dd = 0, de = 0;
+  for (int i = 0; i < 3; ++i) {
+    d[i] = x[i] - b[i];
+    e[i] = p[i] - b[i];
+    dd += d[i] * d[i];
+    de += d[i] * e[i];
+  }
+  if (cover >= 1.0 || dd == 0) {
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(p[i] - x[i]) > 2) return false;
+    }
+    return true;
+  }
+  // The coverage a that lays colour over background nearest to the pixel,
+  // and how far the pixel lies from that blend.
+  const double a = de / dd;
+  double miss = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double r = e[i] - a * d[i];
+    miss += r * r;
+  }
+  return a >= cover && a <= 1.05 && std::sqrt(miss) <= 24;
+}
+
+int pixels_showing(const QImage& image, const QRect& area, const QColor& colour, const QColor& background,
+                   double cover) {
+  const QRect r = area & image.rect();
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) n += shows(image.pixel(x, y), colour, background, cover) ? 1 : 0;
+  }
+  return n;
+}
+
+QRect around(QPointF p, int r) {
+  const int x = static_cast<int>(std::lround(p.x())), y = static_cast<int>(std::lround(p.y()));
+  return QRect(x - r, y - r, 2 * r + 1, 2 * r + 1);
+}
+
+QRect spanning(QPointF a, QPointF b, int r) {
+  const int x1 = static_cast<int>(std::lround(std::min(a.x(), b.x()))) - r;
+  const int x2 = static_cast<int>(std::lround(std::max(a.x(), b.x()))) + r;
+  const int y1 = static_cast<int>(std::lround(std::min(a.y(), b.y()))) - r;
+  const int y2 = static_cast<int>(std::lround(std::max(a.y(), b.y()))) + r;
+  return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+std::string colours_in(const QImage& image, const QRect& area, int how_many) {
+  const QRect r = area & image.rect();
+  std::map<QRgb, int> count;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) ++count[image.pixel(x, y) | 0xff000000u];
+  }
+  std::vector<std::pair<int, QRgb>> list;
+  for (const auto& [c, n] : count) list.emplace_back(n, c);
+  std::sort(list.rbegin(), list.rend());
+  std::string out;
+  char buf[32];
+  for (int i = 0; i < static_cast<int>(list.size()) && i < how_many; ++i) {
+    std::snprintf(buf, sizeof buf, "%s#%06x x %d", i == 0 ? "" : ", ", list[i].second & 0xffffffu, list[i].first);
+    out += buf;
+  }
+  return out.empty() ? "nothing (outside the picture)" : out;
+}
+
+void expect_features(const QImage& image, const std::vector<ColourFeature>& features, const QColor& background,
+                     double cover) {
+  for (const ColourFeature& f : features) {
+    const int n = pixels_showing(image, f.area, f.colour, background, f.cover < 0 ? cover : f.cover);
+    EXPECT_GE(n, f.at_least) << f.what << ": wanted " << f.colour.name().toStdString() << " in "
+                             << f.area.x() << "," << f.area.y() << " " << f.area.width() << "x" << f.area.height()
+                             << ", found " << colours_in(image, f.area);
+  }
+}
+
+void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& recording,
+                                   const QColor& background, double cover, QSizeF first_scale) {
+  double left = 0, top = 0;
+  double width = first_scale.isEmpty() ? image.width() : first_scale.width();
+  double height = first_scale.isEmpty() ? image.height() : first_scale.height();
+  const auto px = [&](double x, double y) {
+    return QPointF((x - left) / width * image.width(), (y - top) / height * image.height());
+  };
+  // A probe passes when one of its points shows its colour.
+  struct Probe {
+    std::vector<QPointF> points;
+    QColor colour;
+    std::string what;
+  };
+  std::vector<Probe> probes;
+  const auto segment = [&](QPointF a, QPointF b, const QColor& colour, const std::string& what) {
+    if (colour == background || std::hypot(b.x() - a.x(), b.y() - a.y()) < 3) return;
+    probes.push_back({{a + (b - a) * 0.25, a + (b - a) * 0.5, a + (b - a) * 0.75}, colour, what});
+  };
+  const auto name = [](const RecordingSurface::Call& c) {
+    std::string out = c.op;
+    for (double v : c.args) out += " " + std::to_string(static_cast<long long>(std::lround(v)));
+    return out;
+  };
+  for (const RecordingSurface::Call& c : recording.calls()) {
+    if (c.op == "scale") {
+      left = c.args[0];
+      top = c.args[1];
+      width = c.args[2] == 0 ? 1 : c.args[2];
+      height = c.args[3] == 0 ? 1 : c.args[3];
+      continue;
+    }
+    if (c.dotted) continue;
+    const QColor pen(c.colour.r, c.colour.g, c.colour.b);
+    if (c.op == "line") {
+      segment(px(c.args[0], c.args[1]), px(c.args[2], c.args[3]), pen, name(c));
+    } else if (c.op == "box" || c.op == "fill") {
+      const QPointF a = px(c.args[0], c.args[1]), b = px(c.args[2], c.args[3]);
+      segment(a, QPointF(b.x(), a.y()), pen, name(c) + ", an edge");
+      segment(QPointF(b.x(), a.y()), b, pen, name(c) + ", an edge");
+      segment(b, QPointF(a.x(), b.y()), pen, name(c) + ", an edge");
+      segment(QPointF(a.x(), b.y()), a, pen, name(c) + ", an edge");
+      const QColor fill(int(c.args[4 % c.args.size()]), int(c.args[5 % c.args.size()]), int(c.args[6 % c.args.size()]));
+      if (c.op == "fill" && fill != background && std::fabs(b.x() - a.x()) >= 6 && std::fabs(b.y() - a.y()) >= 6) {
+        probes.push_back({{(a + b) / 2}, fill, name(c) + ", inside"});
+      }
+    } else if (c.op == "circle" || c.op == "fill_circle") {
+      const QPointF m = px(c.args[0], c.args[1]);
+      const double r = std::fabs(c.args[2] / width * image.width());
+      if (r >= 2 && pen != background) {
+        probes.push_back({{m + QPointF(r, 0), m - QPointF(r, 0), m + QPointF(0, r), m - QPointF(0, r)}, pen,
+                          name(c) + ", its outline"});
+      }
+      const QColor fill = c.op == "fill_circle" ? QColor(int(c.args[3]), int(c.args[4]), int(c.args[5])) : background;
+      if (fill != background && r >= 4) probes.push_back({{m}, fill, name(c) + ", inside"});
+    }
+  }
+  for (const Probe& p : probes) {
+    bool seen = false;
+    for (const QPointF& at : p.points) seen = seen || pixels_showing(image, around(at, 1), p.colour, background, cover) > 0;
+    EXPECT_TRUE(seen) << p.what << " in " << p.colour.name().toStdString() << " shows "
+                      << colours_in(image, around(p.points[p.points.size() / 2], 1));
+  }
+  EXPECT_FALSE(probes.empty()) << "the drawing has nothing to check";
+}
+
+void expect_sketch_in_its_colours(QWidget& sketch, const std::function<void(DrawingSurface&)>& routine,
+                                  const QColor& background, const QString& name) {
+  RecordingSurface recording;
+  routine(recording);
+  const QImage image = sketch.grab().toImage();
+  keep_image(image, name);
+  expect_lines_in_their_colours(image, recording, background, kAntialiasedCover);
+}
+
+}  // namespace kov::test
