@@ -188,7 +188,7 @@ TEST(PileFoundationCalculation, TextsPrintedAsTypedAreHeldToTheirBoxes) {
     std::string PileCapInput::*text;
     const char* box;
     std::vector<std::string> refused;
-    std::vector<std::pair<std::string, std::string>> printed;  // text, report piece
+    std::vector<std::pair<std::string, std::string>> printed;  // text, what the report shows
   };
   const Case cases[] = {
       {&PileCapInput::R_text, "R", {"nan", "abc", "0", "1e999", "", "199.99", "8000.01", "-0"},
@@ -207,14 +207,14 @@ TEST(PileFoundationCalculation, TextsPrintedAsTypedAreHeldToTheirBoxes) {
       ASSERT_EQ(out.messages.size(), 1u);
       EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule(c.box)));
     }
-    for (const auto& [t, piece] : c.printed) {
+    for (const auto& [t, shown] : c.printed) {
       SCOPED_TRACE(std::string(c.box) + " '" + t + "'");
       PileFoundationInput in = opening();
       in.cap.*c.text = t;
       if (c.text == &PileCapInput::D_text) in.cap.D = leading_number(t);
       const PileFoundationOutcome out = calculate_pile_foundation(in);
       ASSERT_TRUE(out.calculated());
-      EXPECT_NE(out.report.find(piece), std::string::npos) << out.report;
+      EXPECT_NE(out.report.find(shown), std::string::npos) << out.report;
     }
   }
 }
