@@ -29,6 +29,15 @@ bool results_finite(const ContinuousBeamModel& m, const BeamResults& r) {
 
 BeamCalculation calculate_continuous_beam(ContinuousBeamModel& m, BeamResults& results) {
   BeamCalculation out;
+  // A choice off its list (a support type, a load code, a global list
+  // position) is refused as data the equations cannot take, before the
+  // analysis reads it.
+  if (!model_choices_valid(m)) {
+    m.Ready_Flag = 0;
+    out.Kcon = 1;
+    out.refuse(kcon_message(1));
+    return out;
+  }
   const BeamAnalysis a = Continue_Beam_Cal(m);
   if (!a.solved) {
     m.Ready_Flag = 0;

@@ -21,7 +21,8 @@ namespace kov::continuous_beam {
 
 struct BeamCalculation : design::Outcome {
   // 0 success; 1 the equations cannot be solved (or a value is not a finite
-  // number); 2 a displacement or rotation above 1.0.
+  // number, or a choice of the model is off its list: model_choices_valid);
+  // 2 a displacement or rotation above 1.0.
   std::int16_t Kcon = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/list_choice.h"
 #include "platform/number_parse.h"
 
 namespace kov::continuous_beam {
@@ -61,6 +62,35 @@ void Judge_Jiont_TF(ContinuousBeamModel& m) {
   for (int j = 2; j <= m.Span_N; ++j) {
     if (m.joint(j).Hinge == 1) m.joint(j).TF_Coef = 1.0f;
   }
+}
+
+bool model_choices_valid(const ContinuousBeamModel& m) {
+  using design::in_list;
+  const Global_Beam_Data& g = m.global;
+  if (!in_list(kConcreteItems, g.List_fc) || !in_list(kFyItems, g.List_fy) || !in_list(kFyvItems, g.List_fyv) ||
+      !in_list(kStirrupSpacingItems, g.List_S) || !in_list(kUnitWeightItems, g.List_GR) ||
+      !in_list(kDeadFactorItems, g.List_RD) || !in_list(kLiveFactorItems, g.List_RL) ||
+      !in_list(kJrFactorItems, g.List_Jr) || !in_list(kMRFactorItems, g.List_MR) ||
+      !in_list(kWmaxItems, g.List_Wmax)) {
+    return false;
+  }
+  const int spans = std::min<int>(m.Span_N, kMaxSpans);
+  for (int j = 1; j <= spans + 1; ++j) {
+    const Jiont_Data& d = m.joint(j);
+    if (d.Support_Type < kPinned || d.Support_Type > kFreeJoint) return false;
+  }
+  for (int i = 1; i <= spans; ++i) {
+    for (LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
+      if (f == LoadFamily::Ren && !g.civil_defence) continue;
+      const SpanLoads& loads = m.loads(f, i);
+      if (loads.n < 0 || loads.n > kMaxLoadsPerSpan) return false;
+      for (int k = 0; k < loads.n; ++k) {
+        const Beam_Load& l = loads.load[static_cast<std::size_t>(k)];
+        if (l.Code < 1 || l.Code > 7) return false;
+      }
+    }
+  }
+  return true;
 }
 
 void normalise_support_widths(ContinuousBeamModel& m) {

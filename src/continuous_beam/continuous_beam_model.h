@@ -168,6 +168,16 @@ void Judge_Jiont_TF(ContinuousBeamModel& m);
 // a window sees the same widths.
 void normalise_support_widths(ContinuousBeamModel& m);
 
+// Whether every choice the calculation reads is one its list offers: the
+// positions of the global data's lists; the support type (1..5) of joints
+// 1..Span_N + 1; and of the dead and live loads of spans 1..Span_N, and of
+// their civil-defence loads when civil defence is chosen, the count (0..20)
+// and every counted load's code (1..7).  The hinge and coordinate flags are
+// read as set or not set (a hinge where 1, a local load where not 0).  A
+// span count outside 1..20 is the calculation's own refusal; only the
+// first 20 spans are looked at.
+bool model_choices_valid(const ContinuousBeamModel& m);
+
 // Marks the model as edited: the results no longer belong to it and the data
 // are not saved.
 inline void mark_edited(ContinuousBeamModel& m) {

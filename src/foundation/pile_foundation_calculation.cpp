@@ -6,12 +6,14 @@
 
 #include "design/box_rule.h"
 #include "design/finite.h"
+#include "design/list_choice.h"
 #include "foundation/pile_box_rules.h"
 #include "foundation/pile_cap_check.h"
 #include "foundation/pile_cap_common.h"
 #include "foundation/pile_cap_texts.h"
 #include "foundation/pile_layouts.h"
 #include "foundation/pile_window_texts.h"
+#include "platform/number_parse.h"
 
 namespace kov::foundation {
 namespace {
@@ -50,6 +52,30 @@ std::vector<ReadBox> read_boxes(const PileFoundationInput& in) {
 
 design::Message data_error() { return cap_message(text::kDataError); }
 
+// The texts the report prints as typed, each checked by its box's rule: the
+// single-pile capacity R' and the base depth D.
+struct TypedBox {
+  std::string_view name;
+  const std::string* text;
+};
+
+// The layout, step type, pile type and the three material lists must be
+// choices of their lists; the report prints the lists' texts and the checks
+// compute with their values, so each text must be the item whose value is
+// used.
+bool choices_valid(const PileCapInput& c) {
+  using design::in_list;
+  using design::is_item;
+  if (!in_list(pile_text::kLayoutNames, static_cast<int>(c.layout)) ||
+      !in_list(pile_text::kStepTypes, static_cast<int>(c.steps)) ||
+      (c.kind != PileKind::Pipe && c.kind != PileKind::Square) || !in_list(pile_text::kConcreteGrades, c.fc_position)) {
+    return false;
+  }
+  return c.fc_text == pile_text::kConcreteGrades[static_cast<std::size_t>(c.fc_position)] &&
+         is_item(pile_text::kSteelStrengths, c.fy_text) && c.fy == static_cast<float>(leading_number(c.fy_text)) &&
+         is_item(pile_text::kImportanceFactors, c.gamma0_text) && c.gamma0 == leading_number(c.gamma0_text);
+}
+
 // The refusal of a soil check as this calculation shows it: its box
 // messages as they stand, a data error as the calculation's own.
 design::Message soil_refusal(const design::Outcome& s) {
@@ -66,11 +92,26 @@ std::string cap_code(const std::string& typed) {
 
 PileFoundationOutcome calculate_pile_foundation(const PileFoundationInput& in) {
   PileFoundationOutcome out;
+  if (!choices_valid(in.cap)) {
+    out.refuse(data_error());
+    return out;
+  }
   for (const ReadBox& box : read_boxes(in)) {
     if (auto m = design::refusal_of_value(pile_rule(box.name), box.value)) {
       out.refuse(*m);
       return out;
     }
+  }
+  for (const TypedBox& box : {TypedBox{"R", &in.cap.R_text}, TypedBox{"Txt_D", &in.cap.D_text}}) {
+    if (auto m = design::refusal_of(pile_rule(box.name), *box.text)) {
+      out.refuse(*m);
+      return out;
+    }
+  }
+  // The depth printed is the depth the cap weight is computed with.
+  if (in.cap.D != leading_number(in.cap.D_text)) {
+    out.refuse(data_error());
+    return out;
   }
   // R1 and R2 are computed as the inputs change and may stand outside the
   // range of their boxes (a strong soil, a large composite capacity): only

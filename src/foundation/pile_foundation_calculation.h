@@ -3,11 +3,16 @@
 // neighbouring caps asks the user a question and stays in the window; this
 // entry point runs what follows it:
 //
-//   1. the boxes the chosen layout and step type read, against their rules
-//      (a refusal names the box's own message); the computed capacities R1
-//      and R2 only as usable numbers (R1 >= 0, R2 > 0), since they follow
-//      the inputs and may stand outside the range their boxes accept when
-//      typed;
+//   1. the list choices (layout, step type, pile type, concrete, steel,
+//      importance factor) must be items of their lists, each printed text
+//      the item whose value is computed with; the boxes the chosen layout
+//      and step type read, against their rules, and the texts the report
+//      prints as typed (R' of the box R, the base depth D, whose value must
+//      be the number of its text) against their boxes' rules (a refusal
+//      names the box's own message); the computed
+//      capacities R1 and R2 only as usable numbers (R1 >= 0, R2 > 0), since
+//      they follow the inputs and may stand outside the range their boxes
+//      accept when typed;
 //   2. the soil thickness: the layers in use must be thicker than the mean
 //      pile length L (equal counts as too thin) — refused with
 //      kThicknessMessage, and the window brings the page "土体信息" forward;

@@ -6,6 +6,7 @@
 
 #include <kov_tables_wall.h>
 
+#include "design/list_choice.h"
 #include "platform/number_parse.h"
 #include "wall/wall_box_texts.h"
 
@@ -58,6 +59,16 @@ const design::BoxRule& wall_rule(std::string_view name) {
 
 std::optional<design::Message> wall_input_refusal(const WallData& w) {
   if (w.Ceng_N < 1 || w.Ceng_N > kMaxStoreys || w.Clay_N < 1 || w.Clay_N > kMaxLayers) return data_error();
+  // The option lists' positions index their factor tables, and the grade and
+  // steel texts are printed in the result file: each must be an item of its
+  // list before anything reads it.
+  using design::in_list;
+  using design::is_item;
+  if (!in_list(kWaterFactorItems, w.water_factor_position) || !in_list(kEarthFactorItems, w.earth_factor_position) ||
+      !in_list(kEarthKindItems, w.earth_kind_position) || !in_list(kTopSupportItems, w.top_support) ||
+      !is_item(kGradeItems, w.grade_text) || !is_item(kSteelItems, w.steel_text)) {
+    return data_error();
+  }
   if (auto m = design::refusal_of(wall_rule("Wall_clay_height"), w.ground_text)) return m;
   if (auto m = design::refusal_of(wall_rule("Wall_water_height"), w.water_text)) return m;
   if (auto m = design::refusal_of(wall_rule("Wall_p"), w.surcharge_text)) return m;

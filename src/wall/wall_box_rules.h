@@ -35,10 +35,11 @@ inline constexpr const char* kCrackWidthMessage = "裂缝宽度限制在0.1~0.4m
 inline constexpr const char* kDataErrorMessage = "数据有错,请检查!";
 
 // The first refusal of a wall's input, checked as the calculation needs it:
-// counts 1 .. 10; the level and surcharge texts as their boxes; every storey
-// and layer value up to the counts as its box (the last layer up to 200 m);
-// grades 20 .. 60 and steels 210 .. 360; the crack-width limit.  Nothing when
-// the wall can be calculated.
+// counts 1 .. 10; the option lists' positions and the grade and steel texts
+// as items of their lists (the data error); the level and surcharge texts as
+// their boxes; every storey and layer value up to the counts as its box (the
+// last layer up to 200 m); grades 20 .. 60 and steels 210 .. 360; the
+// crack-width limit.  Nothing when the wall can be calculated.
 std::optional<design::Message> wall_input_refusal(const WallData& wall);
 
 }  // namespace kov::wall

@@ -16,7 +16,9 @@
 // Refusals (title "地下室外墙设计", no icon): input outside the dialog's
 // ranges with the box's own message, a crack-width limit that is not a number
 // from 0.1 to 0.4 mm, and "数据有错,请检查!" for an unusable grade, steel or
-// count and for a result that is not finite.
+// count, a list position off its list (water and earth factors, earth
+// pressure kind, top support), grade and steel texts that are none of their
+// lists' items, and a result that is not finite.
 #pragma once
 
 #include <array>

@@ -9,6 +9,7 @@
 #include <variant>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "beam/beam_box_rules.h"
 #include "beam/beam_calculation.h"
@@ -16,6 +17,10 @@
 #include "column/column_box_rules.h"
 #include "column/column_calculation.h"
 #include "column/column_input.h"
+#include "continuous_beam/beam_analysis.h"
+#include "continuous_beam/beam_calculation.h"
+#include "continuous_beam/continuous_beam_model.h"
+#include "continuous_beam/global_beam_data.h"
 #include "foundation/footing_box_rules.h"
 #include "foundation/footing_calculation.h"
 #include "foundation/footing_texts.h"
@@ -40,12 +45,16 @@
 #include "wall/tank_box_rules.h"
 #include "wall/tank_calculation.h"
 #include "wall/wall_box_rules.h"
+#include "wall/wall_calculation.h"
+#include "wall/wall_data.h"
+#include "wall/wall_result_file.h"
 #include "foundation/pile_box_rules.h"
 #include "foundation/pile_cap_common.h"
 #include "foundation/pile_cap_texts.h"
 #include "foundation/pile_foundation_calculation.h"
 #include "foundation/pile_group_psi_e.h"
 #include "foundation/pile_layouts.h"
+#include "foundation/pile_window_texts.h"
 #include "support/calculation_sweep.h"
 
 namespace kov::test {
@@ -173,6 +182,10 @@ SweepDesigner slab_designer(int shape, const char* name) {
       list_text<SlabInput>("slab_wmax", {"0.1", "0.2", "0.3", "0.4"}, text(&SlabInput::slab_wmax), crack),
       list_text<SlabInput>("slab_beta", {"1.0", "1.2", "1.4", "1.6", "1.8", "1.9", "2.0", "2.5"},
                            text(&SlabInput::slab_beta), plastic),
+      // The shape list: choosing the same shape again, or a position off
+      // the list.
+      list_position<SlabInput>("Slab_Shape", 4,
+                               [shape](SlabInput& in, int p) { in.Slab_Shape = p >= 0 && p < 4 ? shape : p; }),
       list_position<SlabInput>("slab_fc", 10, position(&SlabInput::slab_fc)),
       list_position<SlabInput>("Qiang_lie", 3, position(&SlabInput::Qiang_lie)),
       list_position<SlabInput>("Ren_Fang", 2, position(&SlabInput::Ren_Fang)),
@@ -288,6 +301,10 @@ SweepDesigner prestress_designer() {
         [k](PrestressInput& in, const std::string& t) { in.Beam_Ql1[static_cast<std::size_t>(k)] = t; }, {},
         "Beam_Ql1_" + std::to_string(k + 1)));
   }
+  // The tension flange b2 is taken as typed (no check on entry) and printed
+  // as typed; drawn as wide as the compression flange.
+  d.fields.push_back(unchecked(text_box<PrestressInput>(prestress_rule("Beam_b1"), text(&PrestressInput::Beam_b2), {},
+                                                        "Beam_b2")));
   // The editable lists fpy and f'py: any text typed is checked by the box rule.
   d.fields.push_back(text_box<PrestressInput>(prestress_rule("Beam_fpy"), text(&PrestressInput::Beam_fpy)));
   d.fields.push_back(text_box<PrestressInput>(prestress_rule("Beam_fpy1"), text(&PrestressInput::Beam_fpy1)));
@@ -410,7 +427,6 @@ SweepDesigner uplift_pile_designer() {
 }
 
 // ---- Shallow footing -------------------------------------------------------
-// The ledge boxes, which also accept 0, keep their defaults here.
 
 SweepDesigner footing_designer() {
   using foundation::FootingInput;
@@ -431,11 +447,40 @@ SweepDesigner footing_designer() {
                                    design::kPlainMessage};
   d.calculate = [](const FootingInput& in) -> design::Outcome { return foundation::calculate_footing(in); };
   const auto tiered = [](const FootingInput& in) { return in.type_position >= 1; };
+  const auto three_tiers = [](const FootingInput& in) { return in.type_position == 2; };
+  // The ledges and the second tier's height also accept exactly 0.
+  static const std::map<std::string, design::BoxRule> ledge = [] {
+    std::map<std::string, design::BoxRule> rules;
+    for (const char* name : {"L1", "b1", "L2", "b2", "h2"}) {
+      design::BoxRule r = footing_rule(name);
+      r.zero_allowed = foundation::footing_box_accepts_zero(name);
+      rules.emplace(name, r);
+    }
+    return rules;
+  }();
   d.fields = {
+      // Listed first, so that the step boxes drawn in the same run overwrite
+      // what it fills: the window empties the ledges for the user to type,
+      // here a tiered footing starts from sound steps (H = 0.6 m).
+      list_position<FootingInput>("type", 3,
+                                  [=](FootingInput& in, int p) {
+                                    in.type_position = i16(p);
+                                    if (p == 1) {
+                                      in.L1 = "0.3", in.b1 = "0.5", in.h1 = "0.3";
+                                    } else if (p == 2) {
+                                      in.L1 = "0.3", in.b1 = "0.5", in.h1 = "0.2";
+                                      in.L2 = "0.2", in.b2 = "0.2", in.h2 = "0.2";
+                                    }
+                                  }),
       text_box<FootingInput>(footing_rule("l"), text(&FootingInput::l)),
       text_box<FootingInput>(footing_rule("b"), text(&FootingInput::b)),
       text_box<FootingInput>(footing_rule("h"), text(&FootingInput::h)),
+      text_box<FootingInput>(ledge.at("L1"), text(&FootingInput::L1), tiered),
+      text_box<FootingInput>(ledge.at("b1"), text(&FootingInput::b1), tiered),
       text_box<FootingInput>(footing_rule("h1"), text(&FootingInput::h1), tiered),
+      text_box<FootingInput>(ledge.at("L2"), text(&FootingInput::L2), three_tiers),
+      text_box<FootingInput>(ledge.at("b2"), text(&FootingInput::b2), three_tiers),
+      text_box<FootingInput>(ledge.at("h2"), text(&FootingInput::h2), three_tiers),
       text_box<FootingInput>(footing_rule("Colum_a"), text(&FootingInput::Colum_a)),
       text_box<FootingInput>(footing_rule("Colum_h"), text(&FootingInput::Colum_h)),
       text_box<FootingInput>(footing_rule("Colum_N"), text(&FootingInput::Colum_N)),
@@ -445,12 +490,6 @@ SweepDesigner footing_designer() {
       text_box<FootingInput>(footing_rule("R"), text(&FootingInput::R)),
       text_box<FootingInput>(footing_rule("Txt_D"), text(&FootingInput::Txt_D)),
       text_box<FootingInput>(footing_rule("Txt_D1"), text(&FootingInput::Txt_D1)),
-      list_position<FootingInput>("type", 3, [=](FootingInput& in, int p) {
-        // As the window's type list fills the step boxes.
-        in.type_position = i16(p);
-        if (p >= 1 && in.h1.empty()) in.h1 = in.h;
-        if (p >= 2 && in.h2.empty()) in.h2 = "0";
-      }),
       list_position<FootingInput>("fc", 8, [=](FootingInput& in, int p) { in.fc_position = i16(p); }),
       list_position<FootingInput>("fy", 3, [=](FootingInput& in, int p) { in.fy_position = i16(p); }),
   };
@@ -472,6 +511,7 @@ SweepDesigner pile_foundation_designer() {
     return (f == 0 && v != 0) ? std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(v)) : f;
   };
   auto group = [](const PileFoundationInput& in) { return foundation::layout_group(in.cap.layout); };
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
   auto cap_field = [=](const char* name, float foundation::PileCapInput::*m,
                        std::function<bool(const PileFoundationInput&)> read = {}) {
     return number_box<PileFoundationInput>(
@@ -519,19 +559,39 @@ SweepDesigner pile_foundation_designer() {
   d.calculate = [](const PileFoundationInput& in) -> design::Outcome {
     return foundation::calculate_pile_foundation(in);
   };
-  d.echoes_typed_texts = false;
   d.fields = {
       list_position<PileFoundationInput>(
           "Zhuang_Num", 12,
-          [](PileFoundationInput& in, int p) { in.cap.layout = static_cast<foundation::PileLayout>(p); }, {}, false),
-      list_position<PileFoundationInput>(
-          "Zz_Num", 3,
-          [](PileFoundationInput& in, int p) {
-            // As the window's step-type handler: h1 takes the cap height.
-            in.cap.steps = static_cast<foundation::CapSteps>(p);
-            if (p > 0) in.cap.h1 = in.cap.H;
-          },
-          {}, false),
+          [=](PileFoundationInput& in, int p) { in.cap.layout = static_cast<foundation::PileLayout>(i16(p)); }),
+      list_position<PileFoundationInput>("Zz_Num", 3,
+                                         [=](PileFoundationInput& in, int p) {
+                                           // As the window's step-type handler: h1 takes the cap height.
+                                           in.cap.steps = static_cast<foundation::CapSteps>(i16(p));
+                                           if (p > 0) in.cap.h1 = in.cap.H;
+                                         }),
+      list_position<PileFoundationInput>("pile_kind", 2,
+                                         [=](PileFoundationInput& in, int p) {
+                                           in.cap.kind = static_cast<foundation::PileKind>(i16(p));
+                                         }),
+      // The material lists, as the window reads them: the concrete by its
+      // position and text, the steel and the importance factor by their
+      // texts and the numbers of those texts.
+      list_position<PileFoundationInput>("Beam_fc", 6,
+                                         [=](PileFoundationInput& in, int p) {
+                                           const auto& items = foundation::pile_text::kConcreteGrades;
+                                           in.cap.fc_position = i16(p);
+                                           if (p >= 0 && p < 6) in.cap.fc_text = items[static_cast<std::size_t>(p)];
+                                         }),
+      list_choice_text<PileFoundationInput>("Beam_fy", {"210", "310", "360"},
+                                     [](PileFoundationInput& in, const std::string& t) {
+                                       in.cap.fy_text = t;
+                                       in.cap.fy = static_cast<float>(leading_number(t));
+                                     }),
+      list_choice_text<PileFoundationInput>("r0", {"0.9", "1.0", "1.1"},
+                                     [](PileFoundationInput& in, const std::string& t) {
+                                       in.cap.gamma0_text = t;
+                                       in.cap.gamma0 = in.soft.gamma0 = leading_number(t);
+                                     }),
       list_position<PileFoundationInput>(
           "Check1", 2, [](PileFoundationInput& in, int p) { in.soft_layer = p == 1; }, {}, false),
       list_position<PileFoundationInput>(
@@ -557,8 +617,17 @@ SweepDesigner pile_foundation_designer() {
       // R1 and R2 follow the inputs; the calculation refuses only values the
       // formulas cannot use, with the data error.
       cap_field("R2", &foundation::PileCapInput::R2, [](const PileFoundationInput&) { return false; }),
+      // R' is printed as typed; the window's R_Result turns it into R2,
+      // which keeps its own value here.
+      text_box<PileFoundationInput>(pile_rule("R"),
+                                    [](PileFoundationInput& in, const std::string& t) { in.cap.R_text = t; }),
       number_box<PileFoundationInput>(pile_rule("Beam_C"), [](PileFoundationInput& in, double v) { in.cap.cover = v; }),
-      number_box<PileFoundationInput>(pile_rule("Txt_D"), [](PileFoundationInput& in, double v) { in.cap.D = v; }),
+      // The report prints the base depth as typed; the checks read its value.
+      echoed_as_typed(text_box<PileFoundationInput>(pile_rule("Txt_D"),
+                                                    [](PileFoundationInput& in, const std::string& t) {
+                                                      in.cap.D_text = t;
+                                                      in.cap.D = in.soft.d = leading_number(t);
+                                                    })),
       number_box<PileFoundationInput>(
           pile_rule("R1"), [](PileFoundationInput& in, double v) { in.R1 = v; },
           [](const PileFoundationInput&) { return false; }),
@@ -592,14 +661,13 @@ SweepDesigner shear_wall_designer() {
   d.valid_input = [] { return ShearWallInput{}; };
   d.list_refusal = design::Message{wall::kWallDataErrorMessage, wall::kShearWallTitle, design::kPlainMessage};
   d.calculate = [](const ShearWallInput& in) -> design::Outcome { return wall::calculate_shear_wall(in); };
-  // The report prints M, N and V as typed.
-  d.echoes_typed_texts = true;
   d.fields = {
       text_box<ShearWallInput>(shear_wall_rule("Shear_b"), text(&ShearWallInput::b)),
       text_box<ShearWallInput>(shear_wall_rule("Shear_t"), text(&ShearWallInput::t)),
-      text_box<ShearWallInput>(shear_wall_rule("Shear_M"), text(&ShearWallInput::M)),
-      text_box<ShearWallInput>(shear_wall_rule("Shear_N"), text(&ShearWallInput::N)),
-      text_box<ShearWallInput>(shear_wall_rule("Shear_V"), text(&ShearWallInput::V)),
+      // The report prints M, N and V as typed.
+      echoed_as_typed(text_box<ShearWallInput>(shear_wall_rule("Shear_M"), text(&ShearWallInput::M))),
+      echoed_as_typed(text_box<ShearWallInput>(shear_wall_rule("Shear_N"), text(&ShearWallInput::N))),
+      echoed_as_typed(text_box<ShearWallInput>(shear_wall_rule("Shear_V"), text(&ShearWallInput::V))),
       text_box<ShearWallInput>(shear_wall_rule("Shear_c"), text(&ShearWallInput::cover)),
       list_position<ShearWallInput>("fc", 10, [=](ShearWallInput& in, int p) { in.fc_position = i16(p); }),
       list_position<ShearWallInput>("fy", 3, [=](ShearWallInput& in, int p) { in.fy_position = i16(p); }),
@@ -631,8 +699,8 @@ SweepDesigner tank_designer() {
   d.valid_input = [] { return TankInput{}; };
   d.list_refusal = design::Message{wall::kDataErrorMessage, std::string(wall::kTankTitle), design::kPlainMessage};
   d.calculate = [](const TankInput& in) -> design::Outcome { return wall::calculate_tank(in); };
-  // The report prints the width, height, depth and thickness as typed.
-  d.echoes_typed_texts = true;
+  // The report prints the width, height, depth and thickness as typed; no
+  // negative zero passes their rules.
   d.fields = {
       text_box<TankInput>(tank_rule("shuichi_T"), text(&TankInput::shuichi_T)),
       text_box<TankInput>(tank_rule("shuichi_LB"), text(&TankInput::shuichi_LB)),
@@ -721,6 +789,258 @@ SweepDesigner slab_stair_designer() {
   return sweep_designer(std::move(d));
 }
 
+// ---- Basement wall ----------------------------------------------------------
+// The calculation gives results, not a report: its report here is the text
+// of the result file written from them.
+
+SweepDesigner basement_wall_designer() {
+  using wall::WallData;
+  using wall::wall_rule;
+  // The last soil layer may be lengthened by the dialog's OK down to the
+  // basement floor, beyond its box's range (same message).
+  static const design::BoxRule last_layer = [] {
+    design::BoxRule r = wall_rule("C_Height");
+    r.hi = wall::kLastLayerMaxHeight;
+    return r;
+  }();
+  // The crack-width limit is an editable list the calculation holds to
+  // 0.1 .. 0.4 mm with its own message.
+  static const design::BoxRule crack_width{"Wall_Wmax", 0.1, 0.4, wall::kCrackWidthMessage, wall::kWallTitle, "mm",
+                                           design::kPlainMessage};
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+  auto text = [](std::string WallData::*m) { return [m](WallData& in, const std::string& t) { in.*m = t; }; };
+  auto storey = [](int k) { return [k](const WallData& in) { return k < in.Ceng_N; }; };
+  auto layer = [](int k) { return [k](const WallData& in) { return k < in.Clay_N; }; };
+  auto at = [](int k) { return static_cast<std::size_t>(k); };
+
+  SweepDescriptor<WallData> d;
+  d.name = "basement_wall";
+  d.valid_input = [] {
+    WallData w = wall::default_wall();  // two storeys of 4 m, ground and water at -0.5 m
+    // Two soil layers reaching the basement floor (0.5 + 4 + 3.5 = 8 m), so
+    // that the first is held to its box's range and the second may be
+    // lengthened.
+    w.Clay_N = 2;
+    w.Clay_H[0] = 4.0f;
+    w.Clay_H[1] = 3.5f;
+    w.Clay_H_Sum = 7.5f;
+    return w;
+  };
+  d.list_refusal = design::Message{wall::kDataErrorMessage, wall::kWallTitle, design::kPlainMessage};
+  d.calculate = [](const WallData& w) -> design::Outcome {
+    const wall::WallOutcome o = wall::calculate_wall(w);
+    design::Outcome out;
+    out.messages = o.messages;
+    if (o.calculated()) out.accept(wall::result_file_text(w, *o.results));
+    return out;
+  };
+  d.fields = {
+      list_position<WallData>("Ceng_N", 10, [=](WallData& in, int p) { in.Ceng_N = i16(p + 1); }),
+      list_position<WallData>("Clay_N", 10, [=](WallData& in, int p) { in.Clay_N = i16(p + 1); }),
+      text_box<WallData>(wall_rule("Wall_clay_height"), text(&WallData::ground_text)),
+      text_box<WallData>(wall_rule("Wall_water_height"), text(&WallData::water_text)),
+      text_box<WallData>(wall_rule("Wall_p"), text(&WallData::surcharge_text)),
+      text_box<WallData>(crack_width, text(&WallData::crack_width_text)),
+      list_position<WallData>(
+          "separate", 2, [](WallData& in, int p) { in.water_earth_separate = p == 0; }, {}, false),
+      list_position<WallData>("List_water", 4, [](WallData& in, int p) { in.water_factor_position = p; }),
+      list_position<WallData>("List_clay", 4, [](WallData& in, int p) { in.earth_factor_position = p; }),
+      list_position<WallData>("Clay_01", 2, [](WallData& in, int p) { in.earth_kind_position = p; }),
+      list_position<WallData>("list_top", 3, [](WallData& in, int p) { in.top_support = p; }),
+  };
+  for (int k = 0; k < 2; ++k) {
+    const std::string n = std::to_string(k + 1);
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("Wall_Height"), [=](WallData& in, double v) { in.Ceng_H[at(k)] = static_cast<float>(v); },
+        storey(k))));
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("Wall_Thickness"), [=](WallData& in, double v) { in.Ceng_T[at(k)] = static_cast<float>(v); },
+        storey(k))));
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("Wall_ren"), [=](WallData& in, double v) { in.Ceng_Ren[at(k)] = static_cast<float>(v); },
+        storey(k))));
+    // The storey's grade and steel lists; the lists show storey 1, whose
+    // items the result file prints.
+    d.fields.push_back(list_position<WallData>(
+        "W_fc_" + n, 9,
+        [=](WallData& in, int p) {
+          in.Ceng_fc[at(k)] = static_cast<float>(20 + 5 * p);
+          if (k == 0 && p >= 0 && p < 9) in.grade_text = wall::kGradeItems[at(p)];
+        },
+        storey(k)));
+    d.fields.push_back(list_position<WallData>(
+        "W_fy_" + n, 3,
+        [=](WallData& in, int p) {
+          const float fy[] = {210.0f, 310.0f, 360.0f};
+          in.Ceng_fy[at(k)] = p < 0 ? 200.0f : p > 2 ? 400.0f : fy[p];
+          if (k == 0 && p >= 0 && p < 3) in.steel_text = wall::kSteelItems[at(p)];
+        },
+        storey(k)));
+    auto height = number_box<WallData>(
+        wall_rule("C_Height"), [=](WallData& in, double v) { in.Clay_H[at(k)] = static_cast<float>(v); }, layer(k));
+    height.rule_of = [k](const WallData& in) { return k + 1 == in.Clay_N ? &last_layer : &wall_rule("C_Height"); };
+    d.fields.push_back(single_precision(std::move(height)));
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("C_r"), [=](WallData& in, double v) { in.Clay_r[at(k)] = static_cast<float>(v); }, layer(k))));
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("C_c"), [=](WallData& in, double v) { in.Clay_c[at(k)] = static_cast<float>(v); }, layer(k))));
+    d.fields.push_back(single_precision(number_box<WallData>(
+        wall_rule("C_fai"), [=](WallData& in, double v) { in.Clay_fai[at(k)] = static_cast<float>(v); }, layer(k))));
+  }
+  return sweep_designer(std::move(d));
+}
+
+// ---- Continuous beam ---------------------------------------------------------
+// The model is what the editor and its dialogs keep in range (the analysis
+// holds the spans, sections and loads to nothing but finite, solvable
+// values), so their boxes are drawn from the dialogs' ranges and beyond but
+// need not be refused; a choice off its list must be.  The report is the
+// result file's text.
+
+SweepDesigner continuous_beam_designer() {
+  using continuous_beam::Beam_Load;
+  using continuous_beam::ContinuousBeamModel;
+  using continuous_beam::LoadFamily;
+  using M = ContinuousBeamModel;
+  // The dialogs' ranges (their messages are not the calculation's).
+  auto range = [](const char* name, double lo, double hi) {
+    return design::BoxRule{name, lo, hi, "", continuous_beam::kDesignerTitle, "", design::kPlainMessage};
+  };
+  static const design::BoxRule Lx = range("Lx", 0, 100), Ly = range("Ly", -100, 100), rise = range("rise", 0.2, 20),
+                               section = range("section", 100, 8000), width = range("width", 0, 5000),
+                               fraction = range("a", 0, 1), load = range("P", -99999, 99999);
+  auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+  auto f32 = [](double v) { return static_cast<float>(v); };
+  // A change of the global data is applied as the dialog's OK applies it.
+  auto global = [](std::int16_t continuous_beam::Global_Beam_Data::*list) {
+    return [list](M& m, int p) {
+      m.global.*list = static_cast<std::int16_t>(p);
+      continuous_beam::Apply_Global_Data(m);
+    };
+  };
+  auto span_value = [=](const design::BoxRule& rule, int i, float continuous_beam::Span_Data::*member) {
+    return unchecked(number_box<M>(rule, [=](M& m, double v) { m.span(i).*member = f32(v); }));
+  };
+  // The first load of a family on a span.
+  auto first_load = [](LoadFamily f, int i) { return [f, i](M& m) -> Beam_Load& { return m.loads(f, i).load[0]; }; };
+
+  SweepDescriptor<M> d;
+  d.name = "continuous_beam";
+  d.valid_input = [] {
+    // Two spans of 8 m, 300 x 700 mm, pinned; a dead uniform load on both,
+    // a live force on span 1, a civil-defence load on span 2; strength and
+    // crack width designed.
+    M m;
+    m.global.civil_defence = true;
+    m.global.Check2 = true;
+    continuous_beam::Apply_Global_Data(m);
+    for (int i = 1; i <= 2; ++i) {
+      m.loads(LoadFamily::Dead, i).load[0] = Beam_Load{2, 0, 0, 20, 0, 0};
+      m.loads(LoadFamily::Dead, i).n = 1;
+    }
+    m.loads(LoadFamily::Live, 1).load[0] = Beam_Load{1, 0.5f, 0, 100, 0, 0};
+    m.loads(LoadFamily::Live, 1).n = 1;
+    m.loads(LoadFamily::Ren, 2).load[0] = Beam_Load{2, 0, 0, 50, 0, 0};
+    m.loads(LoadFamily::Ren, 2).n = 1;
+    return m;
+  };
+  d.list_refusal = continuous_beam::kcon_message(1);
+  d.calculate = [](const M& model) -> design::Outcome {
+    M m = model;
+    continuous_beam::BeamResults results;
+    return continuous_beam::calculate_continuous_beam(m, results);
+  };
+  // Each calculation solves the frame for every load case.
+  d.run_share = 0.5;
+  d.fields = {
+      list_position<M>("List_fc", 9, global(&continuous_beam::Global_Beam_Data::List_fc)),
+      list_position<M>("List_fy", 3, global(&continuous_beam::Global_Beam_Data::List_fy)),
+      list_position<M>("List_fyv", 2, global(&continuous_beam::Global_Beam_Data::List_fyv)),
+      list_position<M>("List_S", 6, global(&continuous_beam::Global_Beam_Data::List_S)),
+      list_position<M>("List_GR", 7, global(&continuous_beam::Global_Beam_Data::List_GR)),
+      list_position<M>("List_RD", 5, global(&continuous_beam::Global_Beam_Data::List_RD)),
+      list_position<M>("List_RL", 7, global(&continuous_beam::Global_Beam_Data::List_RL)),
+      list_position<M>("List_Jr", 7, global(&continuous_beam::Global_Beam_Data::List_Jr)),
+      list_position<M>("List_MR", 7, global(&continuous_beam::Global_Beam_Data::List_MR)),
+      list_position<M>("List_Wmax", 4, global(&continuous_beam::Global_Beam_Data::List_Wmax)),
+      list_position<M>(
+          "checks", 3,
+          [](M& m, int p) {
+            // Strength, crack width, or both (the dialog keeps one on).
+            continuous_beam::set_strength_check(m.global, p != 1);
+            continuous_beam::set_crack_check(m.global, p != 0);
+            continuous_beam::Apply_Global_Data(m);
+          },
+          {}, false),
+      // Listed after the global lists, whose application takes the span
+      // count from the dialog.
+      refused_with(list_position<M>("List_N", 20,
+                                    [=](M& m, int p) {
+                                      m.global.span_count = i16(p + 1);
+                                      m.Span_N = i16(p + 1);
+                                    }),
+                   design::Message{"本程序只能计算1--20跨连续梁,请重新输入!", std::string(continuous_beam::kDesignerTitle),
+                                   design::kPlainMessage}),
+      span_value(Lx, 1, &continuous_beam::Span_Data::Lx),
+      span_value(Ly, 1, &continuous_beam::Span_Data::Ly),
+      span_value(Lx, 2, &continuous_beam::Span_Data::Lx),
+      span_value(section, 1, &continuous_beam::Span_Data::b),
+      span_value(section, 1, &continuous_beam::Span_Data::h),
+      span_value(section, 2, &continuous_beam::Span_Data::h),
+      // Span 2's type: straight or one of the four arches (rise 2 m).
+      list_position<M>(
+          "Beam_Code", 5,
+          [](M& m, int p) {
+            m.span(2).Arc_f = p == 0 ? 0.0f : p <= 2 ? 2.0f : -2.0f;
+            m.span(2).Arc_Hinge = p == 2 || p == 4 ? 1.0f : 0.0f;
+          },
+          {}, false),
+      unchecked(number_box<M>(rise,
+                              [=](M& m, double v) {
+                                float& f = m.span(2).Arc_f;
+                                if (f != 0) f = std::copysign(f32(v), f);
+                              })),
+      unchecked(number_box<M>(width, [=](M& m, double v) { m.joint(2).Support_Width = f32(v) < 200 ? 0 : f32(v); })),
+      list_position<M>(
+          "hinge_2", 2, [](M& m, int p) { m.joint(2).Hinge = static_cast<std::int16_t>(p); }, {}, false),
+      list_position<M>(
+          "redistribution_2", 2, [](M& m, int p) { m.joint(2).TF_Coef = p == 1 ? m.Jr_Factor : 1.0f; }, {},
+          false),
+  };
+  for (int j = 1; j <= 3; ++j) {
+    d.fields.push_back(list_position<M>(
+        "support_" + std::to_string(j), 5, [=](M& m, int p) { m.joint(j).Support_Type = i16(p + 1); },
+        [j](const M& m) { return j <= m.Span_N + 1; }));
+  }
+  struct FamilyLoad {
+    const char* name;
+    LoadFamily family;
+    int span;
+  };
+  for (const FamilyLoad& l : {FamilyLoad{"dead_1", LoadFamily::Dead, 1}, FamilyLoad{"live_1", LoadFamily::Live, 1},
+                              FamilyLoad{"ren_2", LoadFamily::Ren, 2}}) {
+    const std::string n = l.name;
+    auto record = first_load(l.family, l.span);
+    // The civil-defence loads are read only under civil defence, a span's
+    // loads only while the span is one of the beam's, a record only while
+    // the count holds it.
+    auto counted = [l](const M& m) {
+      return l.span <= m.Span_N && (l.family != LoadFamily::Ren || m.global.civil_defence);
+    };
+    auto first_read = [=](const M& m) { return counted(m) && m.loads(l.family, l.span).n >= 1; };
+    d.fields.push_back(
+        list_position<M>(n + "_count", 21, [=](M& m, int p) { m.loads(l.family, l.span).n = i16(p); }, counted));
+    d.fields.push_back(list_position<M>(n + "_code", 7, [=](M& m, int p) { record(m).Code = i16(p + 1); }, first_read));
+    d.fields.push_back(unchecked(number_box<M>(fraction, [=](M& m, double v) { record(m).a = f32(v); })));
+    d.fields.push_back(unchecked(number_box<M>(fraction, [=](M& m, double v) { record(m).b = f32(v); })));
+    d.fields.push_back(unchecked(number_box<M>(load, [=](M& m, double v) { record(m).P1 = f32(v); })));
+    d.fields.push_back(unchecked(number_box<M>(load, [=](M& m, double v) { record(m).P2 = f32(v); })));
+    d.fields.push_back(list_position<M>(
+        n + "_local", 2, [=](M& m, int p) { record(m).XY = i16(p); }, {}, false));
+  }
+  return sweep_designer(std::move(d));
+}
+
 class CalculationSweep : public testing::TestWithParam<SweepDesigner> {};
 
 TEST_P(CalculationSweep, EveryInputIsRefusedWithItsMessageOrCalculatedWithASoundReport) {
@@ -745,7 +1065,8 @@ INSTANTIATE_TEST_SUITE_P(Designers, CalculationSweep,
                                          slab_designer(slab::Shape_Ellipse, "slab_ellipse"), column_designer(),
                                          prestress_designer(), spiral_designer(),
                                          uplift_pile_designer(), shear_wall_designer(), slab_stair_designer(),
-                                         footing_designer(), pile_foundation_designer(), tank_designer()),
+                                         footing_designer(), pile_foundation_designer(), tank_designer(),
+                                         basement_wall_designer(), continuous_beam_designer()),
                          [](const testing::TestParamInfo<SweepDesigner>& p) { return p.param.name; });
 
 TEST(ReportFlaws, FindsNonFiniteWordsAndNegativeZerosOnly) {

@@ -513,6 +513,55 @@ TEST(ResultFile, UnwritableFileIsReportedAndNothingIsWritten) {
   EXPECT_EQ(o.message->title, "连续梁设计");
 }
 
+// A choice off its list (a global list position, a support type, a load
+// code or count) is refused as data the equations cannot take, before the
+// analysis reads it; the model is then not ready.  Flags read as set or not
+// set (a coordinate flag of 2) and choices beyond the span count are not
+// looked at.
+TEST(ModelChoices, OffTheirListsAreRefusedBeforeTheAnalysis) {
+  struct Case {
+    const char* name;
+    std::function<void(ContinuousBeamModel&)> edit;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"concrete 9", [](ContinuousBeamModel& m) { m.global.List_fc = 9; }, true},
+      {"concrete -1", [](ContinuousBeamModel& m) { m.global.List_fc = -1; }, true},
+      {"redistribution 7", [](ContinuousBeamModel& m) { m.global.List_Jr = 7; }, true},
+      {"crack width 4", [](ContinuousBeamModel& m) { m.global.List_Wmax = 4; }, true},
+      {"support 0", [](ContinuousBeamModel& m) { m.joint(2).Support_Type = 0; }, true},
+      {"support 6", [](ContinuousBeamModel& m) { m.joint(3).Support_Type = 6; }, true},
+      {"load code 8", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Dead, 1).load[0].Code = 8; }, true},
+      {"load code 0", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Live, 2).load[0].Code = 0; }, true},
+      {"load count 21", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Dead, 2).n = 21; }, true},
+      {"load count -1", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Live, 1).n = -1; }, true},
+      {"coordinate flag 2", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Dead, 1).load[0].XY = 2; }, false},
+      {"support of joint 4 (two spans)", [](ContinuousBeamModel& m) { m.joint(4).Support_Type = 9; }, false},
+      {"code beyond the count", [](ContinuousBeamModel& m) { m.loads(LoadFamily::Dead, 1).load[1].Code = 9; }, false},
+      {"civil-defence code without civil defence",
+       [](ContinuousBeamModel& m) {
+         m.loads(LoadFamily::Ren, 1).n = 1;
+         m.loads(LoadFamily::Ren, 1).load[0].Code = 9;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContinuousBeamModel m = two_span(30, 20);
+    c.edit(m);
+    BeamResults r;
+    const BeamCalculation out = calculate_continuous_beam(m, r);
+    EXPECT_EQ(out.calculated(), !c.refused);
+    if (!c.refused) continue;
+    EXPECT_EQ(out.Kcon, 1);
+    EXPECT_EQ(m.Ready_Flag, 0);
+    EXPECT_TRUE(out.report.empty());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text, "无法求解方程,请检查边界条件是否正确!");
+    EXPECT_EQ(out.messages[0].title, "连续梁设计");
+  }
+}
+
 TEST(ReadyFlag, FailuresAndEditsMakeTheModelNotReady) {
   const kov::test::TempDir dir;
   const std::filesystem::path path = dir.path() / "not_ready.out";

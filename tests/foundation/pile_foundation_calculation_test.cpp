@@ -1,16 +1,21 @@
 // The pile foundation calculation: the soil-thickness stop, the blank code,
 // the layout reaching its cap check, the soil sections after a completed
-// cap check only, and refusals of the boxes the layout reads.
+// cap check only, refusals of the boxes the layout reads and of the texts
+// the report prints, and list choices off their lists.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "foundation/hex_pile_cap.h"
 #include "foundation/pile_box_rules.h"
 #include "foundation/pile_foundation_calculation.h"
 #include "foundation/rect_pile_cap.h"
 #include "foundation/pile_window_texts.h"
+#include "platform/number_parse.h"
 #include "psi_e_table_path.h"
 
 namespace kov::foundation {
@@ -174,6 +179,89 @@ TEST(PileFoundationCalculation, RefusesTheBoxesTheLayoutReads) {
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].text, "数据有错,请检查!");
   EXPECT_EQ(out.messages[0].title, "桩承台设计");
+}
+
+// The report prints R' (box R, 200 .. 8000 kN) and the base depth D (box
+// Txt_D, 0 .. 10 m) as typed: each text is held to its box's rule first.
+TEST(PileFoundationCalculation, TextsPrintedAsTypedAreHeldToTheirBoxes) {
+  struct Case {
+    std::string PileCapInput::*text;
+    const char* box;
+    std::vector<std::string> refused;
+    std::vector<std::pair<std::string, std::string>> printed;  // text, what the report shows
+  };
+  const Case cases[] = {
+      {&PileCapInput::R_text, "R", {"nan", "abc", "0", "1e999", "", "199.99", "8000.01", "-0"},
+       {{"200", "单桩承载力R'=200kN"}, {"8000", "单桩承载力R'=8000kN"}, {" 1500 ", "单桩承载力R'= 1500 kN"}}},
+      {&PileCapInput::D_text, "Txt_D", {"nan", "abc", "1e999", "", "-0.01", "10.001"},
+       {{"0", "埋深D=0m"}, {"10", "埋深D=10m"}, {"-0", "埋深D=-0m"}}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& t : c.refused) {
+      SCOPED_TRACE(std::string(c.box) + " '" + t + "'");
+      PileFoundationInput in = opening();
+      in.cap.*c.text = t;
+      const PileFoundationOutcome out = calculate_pile_foundation(in);
+      EXPECT_FALSE(out.calculated());
+      EXPECT_TRUE(out.report.empty());
+      ASSERT_EQ(out.messages.size(), 1u);
+      EXPECT_EQ(out.messages[0], design::refusal_message(pile_rule(c.box)));
+    }
+    for (const auto& [t, shown] : c.printed) {
+      SCOPED_TRACE(std::string(c.box) + " '" + t + "'");
+      PileFoundationInput in = opening();
+      in.cap.*c.text = t;
+      if (c.text == &PileCapInput::D_text) in.cap.D = leading_number(t);
+      const PileFoundationOutcome out = calculate_pile_foundation(in);
+      ASSERT_TRUE(out.calculated());
+      EXPECT_NE(out.report.find(shown), std::string::npos) << out.report;
+    }
+  }
+}
+
+// Every list choice the calculation reads must be one of its list's, and a
+// printed text (a list's item, the base depth) the one whose value is
+// computed with: anything else is the data error, before a table is read.
+TEST(PileFoundationCalculation, ChoicesOffTheirListsOrValuesNotTheirTextsAreTheDataError) {
+  struct Case {
+    const char* name;
+    void (*edit)(PileCapInput&);
+  };
+  const Case cases[] = {
+      {"layout 12", [](PileCapInput& c) { c.layout = static_cast<PileLayout>(12); }},
+      {"layout -1", [](PileCapInput& c) { c.layout = static_cast<PileLayout>(-1); }},
+      {"step type 3", [](PileCapInput& c) { c.steps = static_cast<CapSteps>(3); }},
+      {"pile type 2", [](PileCapInput& c) { c.kind = static_cast<PileKind>(2); }},
+      {"concrete 6", [](PileCapInput& c) { c.fc_position = 6; }},
+      {"concrete -1", [](PileCapInput& c) { c.fc_position = -1; }},
+      {"concrete text of another grade", [](PileCapInput& c) { c.fc_text = "C30"; }},
+      {"steel text off the list", [](PileCapInput& c) { c.fy_text = "300", c.fy = 300; }},
+      {"steel value not its text's", [](PileCapInput& c) { c.fy = 360; }},
+      {"importance factor off the list", [](PileCapInput& c) { c.gamma0_text = "1.05", c.gamma0 = 1.05; }},
+      {"importance factor not its text's", [](PileCapInput& c) { c.gamma0 = 0.9; }},
+      {"base depth not its text's", [](PileCapInput& c) { c.D = 3.0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PileFoundationInput in = opening();
+    c.edit(in.cap);
+    const PileFoundationOutcome out = calculate_pile_foundation(in);
+    EXPECT_FALSE(out.calculated());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text, "数据有错,请检查!");
+    EXPECT_EQ(out.messages[0].title, "桩承台设计");
+  }
+  // The last items of the lists calculate.
+  PileFoundationInput in = opening();
+  in.cap.fc_position = 5;
+  in.cap.fc_text = "C40";
+  in.cap.fy = 360;
+  in.cap.fy_text = "360";
+  in.cap.gamma0 = 0.9;
+  in.cap.gamma0_text = "0.9";
+  const PileFoundationOutcome out = calculate_pile_foundation(in);
+  ASSERT_TRUE(out.calculated());
+  EXPECT_NE(out.report.find("C40"), std::string::npos);
 }
 
 // A numeric failure inside the soil checks ends the calculation with the

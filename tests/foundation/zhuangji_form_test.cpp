@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLabel>

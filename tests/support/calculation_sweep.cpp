@@ -147,7 +147,7 @@ SweepValue draw_sweep_value(std::mt19937_64& rng, const SweepFieldShape& shape) 
       const int c = std::uniform_int_distribution<int>(0, 9)(rng);
       if (c == 0) {
         const std::vector<std::string> odd = {"", " ", "abc", "12abc", "1,5", "--1", "1.2.3", "e5", ".", "+",
-                                              "1e999", "-1e999", "inf", "nan", "0x10", "１２"};
+                                              "1e999", "-1e999", "inf", "nan", "0x10", "１２", "-0", " -0.00 "};
         v.text = pick(rng, odd);
       } else {
         const double x = draw_number(rng, shape.rule->lo, shape.rule->hi);
@@ -189,6 +189,7 @@ bool sweep_value_refused(const SweepFieldShape& shape, const SweepValue& value) 
     case SweepKind::NumberBox: return !design::box_value_passes(*shape.rule, value.number);
     case SweepKind::TextBox: return !design::box_text_passes(*shape.rule, value.text);
     case SweepKind::ListText: {
+      if (shape.exact_items) return std::find(shape.items.begin(), shape.items.end(), value.text) == shape.items.end();
       double lo = 0, hi = 0;
       numeric_range(shape.items, lo, hi);
       return !range_passes(lo, hi, value.text);
@@ -234,9 +235,14 @@ std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, con
   }
   if (outcome.calculated()) {
     if (outcome.report.empty()) faults.push_back("calculated with an empty report");
-    for (std::string& f : report_flaws(outcome.report)) {
-      if (e.typed_negative_zero && f.starts_with("negative zero")) continue;
-      faults.push_back(std::move(f));
+    // The report shown and, where the result file words it differently,
+    // the report saved.
+    for (const std::string* text : {&outcome.report, outcome.file_report ? &*outcome.file_report : nullptr}) {
+      if (text == nullptr) continue;
+      for (std::string& f : report_flaws(*text)) {
+        if (e.typed_negative_zero && f.starts_with("negative zero")) continue;
+        faults.push_back(std::move(f));
+      }
     }
     if (e.must_refuse) faults.push_back("calculated although a field it reads is refused");
     return faults;

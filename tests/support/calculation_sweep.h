@@ -7,19 +7,24 @@
 // input, changes a few fields to values drawn
 //   inside, at and just beyond every range; zero, negative, huge (1e300,
 //   1e306) and tiny values; non-numeric texts ("", "abc", "12abc", "1,5");
-//   texts that read as infinity ("1e999", "-1e999"); list positions in and
-//   out of their list,
+//   texts that read as infinity ("1e999", "-1e999") or as no number at all
+//   ("nan", "inf"); negative zeros ("-0", " -0.00 "); list positions in and
+//   out of their list, past both ends,
 // calls the entry point and checks the outcome:
 //   - state 0 or 1; state 1 with a report, state 0 with no report and at
 //     least one message (the one that ended the calculation last); a
 //     designer may declare that a refusal keeps its messages as the report
 //     (see refusal_keeps_messages_as_report below);
 //   - no "inf", "nan" or "infinity" word (any case) and no negative zero
-//     ("-0", "-0.00") in any report;
+//     ("-0", "-0.00") in any report (the one shown and, where the result
+//     file words it differently, the one saved), except a negative zero
+//     typed into a box whose text the report prints as typed (a field
+//     marked echoed_as_typed: the shear wall's M, N and V, the pile
+//     foundation's base depth D);
 //   - when a field the calculation reads is outside its rule, the outcome is
 //     refused (state 0) and its last message is the refusal of such a field:
 //     the box's own message, or the descriptor's list message for a list
-//     position or list text off its list;
+//     position or list text off its list (a field may name its own);
 //   - a box's own message never ends a calculation whose read boxes all pass.
 // Crashes and undefined behaviour show in the sanitizer build.
 //
@@ -34,9 +39,11 @@
 // (see the beam in tests/conformance/calculation_sweep_test.cpp) with
 //   valid_input   a sound input every box of which passes
 //   fields        text_box / number_box (with the row of the designer's rule
-//                 table), list_text (the list's items) and list_position
-//                 (how many items), each with `read` when the calculation
-//                 reads the field only for some shapes or types; a run sets
+//                 table), list_text and list_choice_text (the list's items:
+//                 an editable list, a drop-down list read by its text) and
+//                 list_position (how many items), each with `read` when the
+//                 calculation reads the field only for some shapes or types
+//                 (and `rule_of` when its rule depends on them); a run sets
 //                 its fields in this order, so a setter may change a field
 //                 listed after it (a list refilled by another's choice)
 //   list_refusal  the message for a list off its list (the data error)
@@ -47,12 +54,6 @@
 //                 that Display shows them (the prestressed beam's data
 //                 checks): a state 0 outcome may then carry a report, but
 //                 only one equal to the text of its last message
-//   echoes_typed_texts
-//                 (default false) for a designer whose report prints its
-//                 boxes as typed: a negative zero the sweep typed ("-0",
-//                 accepted as 0 by a box whose range starts at 0) then comes
-//                 back in the report as the user's own text, not as a
-//                 computed value, and is not a flaw
 //   quiet_when    (default none) the inputs for which the designer, like
 //                 its window, does nothing and says nothing (the uplift pile
 //                 under a force below 0.1 kN): a state 0 outcome with neither
@@ -60,7 +61,24 @@
 //   run_share     (default 1) the share of the run count this designer
 //                 makes, for a calculation slow enough (a frame solved per
 //                 run) to take more than a few seconds in the sanitizer build
-// and add sweep_designer(descriptor) to the test's list.
+// and add sweep_designer(descriptor) to the test's list.  A field maker's
+// result may be marked with
+//   echoed_as_typed(f)  the report prints the box's text as typed, so a
+//                       negative zero typed there ("-0", accepted as 0 by a
+//                       box whose range holds 0) comes back as the user's own
+//                       text, not as a computed value, and is not a flaw;
+//   unchecked(f)        the entry point does not hold the field to the rule,
+//                       which then only gives the range to draw from (the
+//                       prestressed beam's tension flange b2, which the window
+//                       takes as typed; the continuous beam's spans, sections
+//                       and loads, which its editor keeps in range): a value
+//                       beyond it need not be refused, but must still give a
+//                       sound outcome;
+//   refused_with(f, m)  a list position off its list is refused with m
+//                       instead of the descriptor's list message;
+//   single_precision(f) a number box held in single precision: the number
+//                       drawn is rounded to a float before it is set and
+//                       judged, as the window's field would hold it.
 #pragma once
 
 #include <algorithm>
@@ -113,6 +131,7 @@ struct SweepFieldShape {
   std::vector<std::string> items;         // ListText: the list's texts (numbers)
   int positions = 0;                      // ListPosition: items in the list
   bool can_exceed = true;                 // ListPosition: the field can hold a position off the list
+  bool exact_items = false;               // ListText: only the items pass (a drop-down list)
 };
 
 SweepValue draw_sweep_value(std::mt19937_64& rng, const SweepFieldShape& shape);
@@ -129,6 +148,15 @@ struct SweepField {
   // When the calculation reads the field; empty: always.
   std::function<bool(const Input&)> read;
   std::function<void(Input&, const SweepValue&)> set;
+  // For a box whose rule depends on other fields (the basement wall's last
+  // soil layer, which may be lengthened beyond its box's range); otherwise
+  // shape.rule.  Both rules must carry the same message.
+  std::function<const design::BoxRule*(const Input&)> rule_of;
+  // See echoed_as_typed, unchecked, refused_with and single_precision below.
+  bool echoes_typed_text = false;
+  bool unchecked = false;
+  std::optional<design::Message> refusal;
+  bool single = false;
 };
 
 template <class Input>
@@ -139,7 +167,6 @@ struct SweepDescriptor {
   design::Message list_refusal;
   std::function<design::Outcome(const Input&)> calculate;
   bool refusal_keeps_messages_as_report = false;
-  bool echoes_typed_texts = false;
   std::function<bool(const Input&)> quiet_when;
   double run_share = 1.0;
 };
@@ -176,6 +203,17 @@ SweepField<Input> list_text(std::string name, std::vector<std::string> items,
   return f;
 }
 
+// A drop-down list read by its text: only its items pass (list_text is an
+// editable list, any number within the items' range passing).
+template <class Input>
+SweepField<Input> list_choice_text(std::string name, std::vector<std::string> items,
+                                   std::function<void(Input&, const std::string&)> set,
+                                   std::function<bool(const Input&)> read = {}) {
+  SweepField<Input> f = list_text<Input>(std::move(name), std::move(items), std::move(set), std::move(read));
+  f.shape.exact_items = true;
+  return f;
+}
+
 template <class Input>
 SweepField<Input> list_position(std::string name, int positions, std::function<void(Input&, int)> set,
                                 std::function<bool(const Input&)> read = {}, bool can_exceed = true) {
@@ -183,6 +221,30 @@ SweepField<Input> list_position(std::string name, int positions, std::function<v
   f.shape = {SweepKind::ListPosition, std::move(name), nullptr, {}, positions, can_exceed};
   f.read = std::move(read);
   f.set = [set = std::move(set)](Input& in, const SweepValue& v) { set(in, v.position); };
+  return f;
+}
+
+template <class Input>
+SweepField<Input> echoed_as_typed(SweepField<Input> f) {
+  f.echoes_typed_text = true;
+  return f;
+}
+
+template <class Input>
+SweepField<Input> unchecked(SweepField<Input> f) {
+  f.unchecked = true;
+  return f;
+}
+
+template <class Input>
+SweepField<Input> refused_with(SweepField<Input> f, design::Message message) {
+  f.refusal = std::move(message);
+  return f;
+}
+
+template <class Input>
+SweepField<Input> single_precision(SweepField<Input> f) {
+  f.single = true;
   return f;
 }
 
@@ -203,7 +265,8 @@ struct SweepExpectation {
   bool refusal_keeps_messages_as_report = false;
   // The input is one the designer passes over in silence (see quiet_when).
   bool may_be_quiet = false;
-  // A text the sweep typed, printed back as typed, is a negative zero.
+  // A text the sweep typed into a box the report prints as typed is a
+  // negative zero.
   bool typed_negative_zero = false;
 };
 
@@ -228,7 +291,7 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
     iterations = std::max(1, static_cast<int>(iterations * d.run_share));
     std::vector<design::Message> box_messages;
     for (const auto& f : d.fields) {
-      if (f.shape.rule != nullptr) box_messages.push_back(design::refusal_message(*f.shape.rule));
+      if (f.shape.rule != nullptr && !f.unchecked) box_messages.push_back(design::refusal_message(*f.shape.rule));
     }
     for (int run = 0; run < iterations; ++run) {
       Input in = d.valid_input();
@@ -244,7 +307,9 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
       for (std::size_t i : chosen) {
         SweepFieldShape shape = d.fields[i].shape;
         if (d.fields[i].positions_of) shape.positions = d.fields[i].positions_of(in);
+        if (d.fields[i].rule_of) shape.rule = d.fields[i].rule_of(in);
         SweepValue v = draw_sweep_value(rng, shape);
+        if (d.fields[i].single) v.number = static_cast<double>(static_cast<float>(v.number));
         d.fields[i].set(in, v);
         changed[i] = std::move(v);
       }
@@ -257,18 +322,16 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
         const auto& f = d.fields[i];
         SweepFieldShape shape = f.shape;
         if (f.positions_of) shape.positions = f.positions_of(in);
+        if (f.rule_of) shape.rule = f.rule_of(in);
         replay += " " + describe_sweep_value(shape, v);
         if (f.read && !f.read(in)) continue;
-        if (!sweep_value_refused(shape, v)) continue;
-        e.must_refuse = true;
-        e.allowed_last.push_back(shape.rule != nullptr ? design::refusal_message(*shape.rule) : d.list_refusal);
-      }
-      if (d.echoes_typed_texts) {
-        for (const auto& [i, v] : changed) {
-          if (d.fields[i].shape.kind == SweepKind::TextBox && is_negative_zero_text(v.text)) {
-            e.typed_negative_zero = true;
-          }
+        if (f.echoes_typed_text && shape.kind == SweepKind::TextBox && is_negative_zero_text(v.text)) {
+          e.typed_negative_zero = true;
         }
+        if (f.unchecked || !sweep_value_refused(shape, v)) continue;
+        e.must_refuse = true;
+        e.allowed_last.push_back(shape.rule != nullptr ? design::refusal_message(*shape.rule)
+                                                       : f.refusal.value_or(d.list_refusal));
       }
       e.may_be_quiet = !e.must_refuse && d.quiet_when && d.quiet_when(in);
       const design::Outcome outcome = d.calculate(in);

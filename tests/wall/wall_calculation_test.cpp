@@ -68,5 +68,36 @@ TEST(WallCalculation, NoNegativeMomentGivesZeroSpan) {
   EXPECT_GT(o.results->As_Design[0][kBottomSupport].area, 0.0f);
 }
 
+// A water or earth factor position off its four items is refused with the
+// wall's data error before the pressures read the factor table, and so is
+// any other option off its list; the last items calculate.
+TEST(WallCalculation, OptionPositionsOffTheirListsAreRefused) {
+  struct Case {
+    int WallData::*position;
+    int last;
+  };
+  const Case cases[] = {{&WallData::water_factor_position, 3},
+                        {&WallData::earth_factor_position, 3},
+                        {&WallData::earth_kind_position, 1},
+                        {&WallData::top_support, kTopFree}};
+  for (const Case& c : cases) {
+    for (int p : {c.last + 1, -1}) {
+      SCOPED_TRACE(p);
+      WallData w;
+      w.*c.position = p;
+      const WallOutcome o = calculate_wall(w);
+      EXPECT_FALSE(o.calculated());
+      EXPECT_FALSE(o.results.has_value());
+      ASSERT_EQ(o.messages.size(), 1u);
+      EXPECT_EQ(o.messages[0].text, "数据有错,请检查!");
+      EXPECT_EQ(o.messages[0].title, "地下室外墙设计");
+      EXPECT_EQ(o.messages[0].style, design::kPlainMessage);
+    }
+    WallData w;
+    w.*c.position = c.last;
+    EXPECT_TRUE(calculate_wall(w).calculated());
+  }
+}
+
 }  // namespace
 }  // namespace kov::wall

@@ -142,6 +142,15 @@ TEST(WallBoxRules, CalculationChecksItsInput) {
       {"grade C70", [](WallData& w) { w.Ceng_fc[0] = 70; }, "数据有错,请检查!"},
       {"steel 0", [](WallData& w) { w.Ceng_fy[1] = 0; }, "数据有错,请检查!"},
       {"no storeys", [](WallData& w) { w.Ceng_N = 0; }, "数据有错,请检查!"},
+      {"water factor 4", [](WallData& w) { w.water_factor_position = 4; }, "数据有错,请检查!"},
+      {"water factor -1", [](WallData& w) { w.water_factor_position = -1; }, "数据有错,请检查!"},
+      {"earth factor 4", [](WallData& w) { w.earth_factor_position = 4; }, "数据有错,请检查!"},
+      {"earth factor -1", [](WallData& w) { w.earth_factor_position = -1; }, "数据有错,请检查!"},
+      {"earth pressure kind 2", [](WallData& w) { w.earth_kind_position = 2; }, "数据有错,请检查!"},
+      {"top support 3", [](WallData& w) { w.top_support = 3; }, "数据有错,请检查!"},
+      {"top support -1", [](WallData& w) { w.top_support = -1; }, "数据有错,请检查!"},
+      {"grade text C70", [](WallData& w) { w.grade_text = "C70"; }, "数据有错,请检查!"},
+      {"steel text empty", [](WallData& w) { w.steel_text = ""; }, "数据有错,请检查!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
