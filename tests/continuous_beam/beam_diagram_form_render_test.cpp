@@ -11,7 +11,6 @@
 #include "beam_fixture.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "support/window_texts.h"
-#include "support/picture_colours.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov::continuous_beam {
