@@ -10,6 +10,7 @@
 // the user interface, which paints on widgets, images and printers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ class DrawingSurface {
   virtual void set_font(const FontSpec& font) = 0;
 
   virtual void line(double x1, double y1, double x2, double y2) = 0;
+  // `count` lines given by their ends, four numbers each (x1, y1, x2, y2),
+  // one after another: the same as line() for each in turn.
+  virtual void lines(const float* ends, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, ends += 4) line(ends[0], ends[1], ends[2], ends[3]);
+  }
   // Outlined box with corners (x1, y1) and (x2, y2).
   virtual void box(double x1, double y1, double x2, double y2) = 0;
   // Box filled with `fill` and outlined in the current colour.

@@ -83,31 +83,18 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
   auto* const bits = const_cast<uchar*>(image.constBits());
   const qsizetype stride = image.bytesPerLine();
   const QRgb pixel = 0xff000000u | colour;
-  auto set = [&](int x, int y) {
-    if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom()) return;
-    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
-  };
-  // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
-  // every pixel that can round into the clip.
-  const double x0 = clip.left() - 0.5, x1 = clip.right() + 0.5;
-  const double y0 = clip.top() - 0.5, y1 = clip.bottom() + 0.5;
-  for (int i = 0; i < count; ++i) {
-    double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
-    double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
-    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
-                        by <= y1;  // most lines: nothing to cut
-    if (!inside && !cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
-    // The cut ends lie at least half a pixel right of and below -1, so
-    // adding one half and truncating rounds to the nearest pixel.
-    int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
-    const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
-    // Bresenham, both ends included.
+  const int cl = clip.left(), cr = clip.right(), ct = clip.top(), cb = clip.bottom();
+  // Bresenham from (xa, ya) to (xb, yb), both ends included; `checked`
+  // leaves out the pixels outside the clip, which only a line whose ends
+  // are not both inside it can reach.
+  const auto bresenham = [&](int xa, int ya, int xb, int yb, bool checked) {
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     int err = ddx + ddy;
     for (;;) {
-      set(xa, ya);
+      if (!checked || (xa >= cl && xa <= cr && ya >= ct && ya <= cb)) {
+        reinterpret_cast<QRgb*>(bits + ya * stride)[xa] = pixel;
+      }
       if (xa == xb && ya == yb) break;
       const int e2 = 2 * err;
       if (e2 >= ddy) {
@@ -119,6 +106,30 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
         ya += sy;
       }
     }
+  };
+  // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
+  // every pixel that can round into the clip.
+  const double x0 = cl - 0.5, x1 = cr + 0.5;
+  const double y0 = ct - 0.5, y1 = cb + 0.5;
+  for (int i = 0; i < count; ++i) {
+    double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
+    double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
+    // Most lines lie inside with nothing to cut (a coordinate that is not a
+    // number is never inside).
+    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
+                        by <= y1;
+    if (!inside) {
+      if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
+      if (!cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
+    }
+    // The cut ends lie at least half a pixel right of and below -1, so
+    // adding one half and truncating rounds to the nearest pixel.
+    const int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
+    const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
+    // Both ends in the clip: so is every pixel between them.
+    const bool ends_in_clip = xa >= cl && xa <= cr && xb >= cl && xb <= cr && ya >= ct && ya <= cb && yb >= ct &&
+                              yb <= cb;
+    bresenham(xa, ya, xb, yb, !ends_in_clip);
   }
 }
 

@@ -6,10 +6,23 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kov::ui {
+
+namespace {
+
+// A world coordinate on the device: the one expression of every mapping, so
+// that a line painted late lands on the pixels it would have landed on at once.
+inline double on_device(double v, double world_origin, double world_extent, double device_origin,
+                        double device_extent) {
+  return device_origin + (v - world_origin) / world_extent * device_extent;
+}
+
+}  // namespace
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
@@ -22,15 +35,44 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
-  if (image_lines_apply(painter_)) {
-    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), colour_.rgb());
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  device_lines_.resize(pending_.size());
+  QLineF* out = device_lines_.data();
+  // A polyline's line starts where the one before it ended (a stroke-font
+  // glyph is mostly that): the same world point is the same device point.
+  WorldLine before{};
+  QPointF end;
+  bool joined = false;
+  for (const WorldLine& l : pending_) {
+    QPointF start;
+    if (joined && std::bit_cast<std::uint64_t>(l.x1) == std::bit_cast<std::uint64_t>(before.x2) &&
+        std::bit_cast<std::uint64_t>(l.y1) == std::bit_cast<std::uint64_t>(before.y2)) {
+      start = end;
+    } else {
+      start = QPointF(on_device(l.x1, wl, ww, dl, dw), on_device(l.y1, wt, wh, dt, dh));
+    }
+    end = QPointF(on_device(l.x2, wl, ww, dl, dw), on_device(l.y2, wt, wh, dt, dh));
+    *out++ = QLineF(start, end);
+    before = l;
+    joined = true;
+  }
+  if (pending_on_image()) {
+    set_image_lines(painter_, device_lines_.data(), static_cast<int>(device_lines_.size()), colour_.rgb());
   } else {
-    painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    painter_.drawLines(device_lines_.data(), static_cast<int>(device_lines_.size()));
   }
   pending_.clear();
+  pending_on_image_ = -1;
+}
+
+bool QtDrawingSurface::pending_on_image() {
+  if (pending_on_image_ < 0) pending_on_image_ = image_lines_apply(painter_) ? 1 : 0;
+  return pending_on_image_ == 1;
 }
 
 void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
+  flush();  // the lines held back were given in the old scale
   left_ = left;
   top_ = top;
   scale_height_ = height;
@@ -39,8 +81,8 @@ void QtDrawingSurface::set_scale(double left, double top, double width, double h
 }
 
 QPointF QtDrawingSurface::to_device(double x, double y) const {
-  return {area_.left() + (x - left_) / width_ * area_.width(),
-          area_.top() + (y - top_) / height_ * area_.height()};
+  return {on_device(x, left_, width_, area_.left(), area_.width()),
+          on_device(y, top_, height_, area_.top(), area_.height())};
 }
 
 void QtDrawingSurface::apply_pen() {
@@ -55,6 +97,7 @@ void QtDrawingSurface::apply_pen() {
 
 void QtDrawingSurface::clear() {
   pending_.clear();  // erased anyway
+  pending_on_image_ = -1;
   painter_.fillRect(area_, background_);
 }
 
@@ -90,8 +133,15 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 }
 
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
-  pending_.emplace_back(to_device(x1, y1), to_device(x2, y2));
+  pending_.push_back({x1, y1, x2, y2});
   if (pending_.size() >= 4096) flush();
+}
+
+void QtDrawingSurface::lines(const float* ends, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, ends += 4) {
+    pending_.push_back({ends[0], ends[1], ends[2], ends[3]});
+    if (pending_.size() >= 4096) flush();
+  }
 }
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
@@ -107,7 +157,8 @@ void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rg
 }
 
 void QtDrawingSurface::circle(double cx, double cy, double r) {
-  flush();
+  // Same pen, same colour: on the image path the held-back lines may follow.
+  if (!pending_.empty() && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
   painter_.drawEllipse(to_device(cx, cy), rr, rr);

@@ -4,7 +4,10 @@
 // upright when y points up.  Lines drawn one after another with one pen are
 // painted together (a diagram's stroke-font labels are many short lines),
 // on an image set pixel by pixel where the pen allows (ui/image_line_raster.h);
-// every other operation, a pen change and the destructor paint them first.
+// every other operation, a pen change, a new scale and the destructor paint
+// them first.  A plain circle in the same pen is the exception on the image
+// path: the lines set their pixels in the pen colour whatever the order, so
+// they stay held back (a stroke-font full stop does not break the batch).
 #pragma once
 
 #include <QColor>
@@ -38,6 +41,7 @@ class QtDrawingSurface : public DrawingSurface {
   void set_colour(Rgb colour) override;
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
+  void lines(const float* ends, std::size_t count) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
@@ -61,6 +65,11 @@ class QtDrawingSurface : public DrawingSurface {
 
  private:
   void apply_pen();
+  // Whether the lines held back go onto the image pixel by pixel.
+  bool pending_on_image();
+  struct WorldLine {
+    double x1, y1, x2, y2;
+  };
   QPainter& painter_;
   QRectF area_;
   QColor background_;
@@ -71,7 +80,11 @@ class QtDrawingSurface : public DrawingSurface {
   bool dotted_ = false;
   QColor colour_ = Qt::black;
   QFont font_;
-  std::vector<QLineF> pending_;  // device coordinates
+  // Lines held back, in world coordinates: they are taken to the device
+  // together when they are painted, one tight pass instead of a pass per line.
+  std::vector<WorldLine> pending_;
+  std::vector<QLineF> device_lines_;  // the same on the device, while painting
+  int pending_on_image_ = -1;         // -1 not yet asked
 };
 
 }  // namespace kov::ui

@@ -5,7 +5,10 @@
 //
 // Every case is compared with a hash of the picture's bytes that an earlier
 // drawing code made: these pictures must not change by a pixel when the
-// drawing is made faster.  The window texts (titles and legend lines) are
+// drawing is made faster.  Like the window, a case keeps its labels from one
+// redraw to the next (beam_sheet_labels.h); its last redraw is repeated, all
+// of its labels then drawn from their kept strokes, and must give the same
+// picture.  The window texts (titles and legend lines) are
 // left out of the hashed pictures: their glyphs come from whatever font the
 // platform supplies, while everything else on the sheet is drawn by the
 // program itself.
@@ -153,8 +156,9 @@ std::uint64_t picture_hash(const QImage& image) {
 }
 
 // Paints the case the way the editor window does: a fit (draw_all), then
-// the step, which redraws in the new scale (Draw_Figle).
-QImage paint(const Case& c) {
+// the step, which redraws in the new scale (Draw_Figle); `repeats` more
+// redraws of the last view follow.
+QImage paint(const Case& c, int repeats) {
   ContinuousBeamModel m = c.largest ? largest_beam() : sheet_beam();
   const BeamResults r = sheet_results(m.Span_N);
   m.Fig_Mode = c.mode;
@@ -166,37 +170,44 @@ QImage paint(const Case& c) {
   const float W = static_cast<float>(c.width + kPanelPx) * kTwipsPerPx;
   const float H = static_cast<float>(c.height) * kTwipsPerPx;
   const QRectF area(0, 0, c.width + kPanelPx, c.height);
+  SheetLabelCache labels;
   const auto redraw = [&](const std::optional<WorldScale>& scale) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     FigureSurface s(painter, area, Qt::black);
     if (!scale) {
-      EXPECT_TRUE(draw_all(m, shown, s, W, H));
+      EXPECT_TRUE(draw_all(m, shown, s, W, H, kMenuPanelTwips, &labels));
       return;
     }
     s.set_scale(scale->left, scale->top, scale->width, scale->height);
-    Draw_Figle(m, shown, s);
+    Draw_Figle(m, shown, s, &labels);
   };
   redraw(std::nullopt);
   const std::optional<FittedView> fit = fit_view(m, W, H);
   EXPECT_TRUE(fit.has_value());
   if (!fit) return image;
+  std::optional<WorldScale> last;  // the fit
   switch (c.after) {
     case After::Nothing: break;
-    case After::ZoomIn: redraw(zoom_in(fit->scale, W, H)); break;
+    case After::ZoomIn: last = zoom_in(fit->scale, W, H); break;
     case After::WindowZoom: {
       // A window around the second and third spans of the first result row.
       const float row = -(m.Beam_Ymax - m.Beam_Ymin + 8000.0f * m.Fig_Scale + 3000.0f);
       const std::optional<WindowZoom> z = window_zoom({6000, 22000, row + 4000, row - 4000}, W, H);
       EXPECT_TRUE(z.has_value());
-      if (z) redraw(z->scale);
+      if (z) last = z->scale;
       break;
     }
     case After::TextSize:
       m.Text_Height = 450;
       m.Text_Ratio = 0.9f;
-      redraw(fit->scale);
+      last = fit->scale;
       break;
+  }
+  if (c.after != After::Nothing) redraw(last);
+  for (int k = 0; k < repeats; ++k) {
+    redraw(last);
+    EXPECT_EQ(labels.replayed(), labels.groups());
   }
   return image;
 }
@@ -221,7 +232,7 @@ TEST(BeamSheetPixels, EveryCaseKeepsItsPixels) {
   const char* png_dir = std::getenv("KOV_SHEET_PNG_DIR");
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const QImage image = paint(c);
+    const QImage image = paint(c, 0);
     const std::uint64_t h = picture_hash(image);
     if (png_dir != nullptr) image.save(QDir(QString::fromLocal8Bit(png_dir)).filePath(QString(c.name) + ".png"));
     if (print) {
@@ -229,6 +240,7 @@ TEST(BeamSheetPixels, EveryCaseKeepsItsPixels) {
       continue;
     }
     EXPECT_EQ(h, c.hash) << "the picture changed";
+    EXPECT_EQ(picture_hash(paint(c, 1)), c.hash) << "the kept labels changed the picture";
   }
 }
 
