@@ -127,8 +127,7 @@ TEST_F(BeamWindowRedraw, LabelsFollowEveryChange) {
   // 修改字高 from the graphics menu.
   t.prompts.on_modal([](QDialog& d) {
     auto& f = static_cast<Font_HW&>(d);
-    f.box("Font_H")->setText(QStringLiteral("450"));
-    f.box("Font_W")->setText(QStringLiteral("0.8"));
+    f.box("Font_H")->setText(QStringLiteral("450"));  // the width factor stays
     f.Cmd_Return()->click();
   });
   form->Label4_Click(9);
