@@ -31,7 +31,71 @@ LabelKey& LabelKey::add(std::string_view text) {
   return *this;
 }
 
-void StrokeRecording::replay(DrawingSurface& s) const {
+void StrokeRecording::settle() {
+  pen_steps_ = 0;
+  while (pen_steps_ < steps_.size() && steps_[pen_steps_].op != Op::Lines && steps_[pen_steps_].op != Op::Circle) {
+    ++pen_steps_;
+  }
+  // The pen after the settings at the start; every later setting must leave
+  // it as it is.
+  bool colour_set = false, dotted_set = false, width_set = false;
+  Rgb colour{};
+  int dotted = 0, width = 0;
+  one_pen_ = true;
+  for (std::size_t k = 0; k < steps_.size(); ++k) {
+    const Step& st = steps_[k];
+    const bool start = k < pen_steps_;
+    switch (st.op) {
+      case Op::Colour:
+        if (!start && (!colour_set || !(st.colour == colour))) one_pen_ = false;
+        colour = st.colour;
+        colour_set = true;
+        break;
+      case Op::Dotted:
+        if (!start && (!dotted_set || st.number != dotted)) one_pen_ = false;
+        dotted = st.number;
+        dotted_set = true;
+        break;
+      case Op::PenWidth:
+        if (!start && (!width_set || st.number != width)) one_pen_ = false;
+        width = st.number;
+        width_set = true;
+        break;
+      case Op::Lines:
+      case Op::Circle: break;
+    }
+  }
+}
+
+void StrokeRecording::visit(const std::function<void(const float*, std::size_t)>& lines,
+                            const std::function<void(float, float, float)>& circle) const {
+  const float* ends = ends_.data();
+  for (const Step& st : steps_) {
+    if (st.op == Op::Lines) {
+      const auto n = static_cast<std::size_t>(st.number);
+      lines(ends, n);
+      ends += 4 * n;
+    } else if (st.op == Op::Circle) {
+      circle(st.v[0], st.v[1], st.v[2]);
+    }
+  }
+}
+
+void StrokeRecording::replay(DrawingSurface& s, KeptPixels* kept) const {
+  if (kept != nullptr && one_pen_) {
+    for (std::size_t k = 0; k < pen_steps_; ++k) {
+      const Step& st = steps_[k];
+      switch (st.op) {
+        case Op::Colour: s.set_colour(st.colour); break;
+        case Op::Dotted: s.set_dotted(st.number != 0); break;
+        case Op::PenWidth: s.set_pen_width(st.number); break;
+        case Op::Lines:
+        case Op::Circle: break;
+      }
+    }
+    s.strokes(*this, *kept);
+    return;
+  }
   const float* ends = ends_.data();
   for (const Step& st : steps_) {
     switch (st.op) {
@@ -153,16 +217,16 @@ void StrokeRecorder::text(double x, double y, std::string_view utf8) {
 
 bool SheetLabelCache::replay(const LabelKey& key, DrawingSurface& s) {
   if (next_ >= groups_.size()) return false;
-  const Group& g = groups_[next_];
+  Group& g = groups_[next_];
   if (!g.usable || !(g.key == key)) return false;
-  g.strokes.replay(s);
+  g.strokes.replay(s, &g.pixels);
   ++next_;
   ++replayed_;
   return true;
 }
 
 void SheetLabelCache::keep(LabelKey key, StrokeRecorder& recorder) {
-  Group g{std::move(key), recorder.take(), recorder.complete()};
+  Group g{std::move(key), recorder.take(), recorder.complete(), {}};
   if (next_ < groups_.size()) {
     groups_[next_] = std::move(g);
   } else {

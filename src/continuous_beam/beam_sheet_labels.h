@@ -22,7 +22,9 @@
 // The strokes are the very drawing calls the labels made (pen colour, line
 // style and width, lines, the circles of full stops), drawn again in their
 // order, so a kept group paints exactly the pixels it painted when it was
-// made.
+// made.  The window's surface also keeps the pixels a group set in the view
+// it was last drawn in (DrawingSurface::strokes): a redraw in the same view
+// sets them again, a new view (zoom, pan, resize) works them out afresh.
 #pragma once
 
 #include <cstddef>
@@ -53,14 +55,22 @@ class LabelKey {
 };
 
 // The drawing calls of a group of labels.
-class StrokeRecording {
+class StrokeRecording : public StrokeGroup {
  public:
-  // Draws the calls again on `s`, in their order.
-  void replay(DrawingSurface& s) const;
+  // Draws the calls again on `s`, in their order.  With `kept`, a group
+  // drawn in one pen (its pen set once at the start; labels set the same pen
+  // again and again) goes to the surface as one group of strokes, whose
+  // pixels the surface may keep there (DrawingSurface::strokes).
+  void replay(DrawingSurface& s, KeptPixels* kept = nullptr) const;
   bool empty() const { return steps_.empty(); }
+  // The lines and circles, in order (StrokeGroup).
+  void visit(const std::function<void(const float*, std::size_t)>& lines,
+             const std::function<void(float, float, float)>& circle) const override;
 
  private:
   friend class StrokeRecorder;
+  // Finds the pen set at the start and whether the rest keeps it.
+  void settle();
   enum class Op : std::uint8_t { Colour, Dotted, PenWidth, Lines, Circle };
   struct Step {
     Op op = Op::Lines;
@@ -70,6 +80,8 @@ class StrokeRecording {
   };
   std::vector<Step> steps_;
   std::vector<float> ends_;  // the lines' ends, four numbers a line, in order
+  std::size_t pen_steps_ = 0;  // pen settings before the first stroke
+  bool one_pen_ = false;       // no later pen setting changes the pen
 };
 
 // A surface that passes every call on to `target` and records the calls a
@@ -81,7 +93,10 @@ class StrokeRecorder : public DrawingSurface {
   explicit StrokeRecorder(DrawingSurface& target) : target_(target) {}
 
   bool complete() const { return complete_; }
-  StrokeRecording take() { return std::move(recording_); }
+  StrokeRecording take() {
+    recording_.settle();
+    return std::move(recording_);
+  }
 
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
@@ -144,6 +159,7 @@ class SheetLabelCache {
     LabelKey key;
     StrokeRecording strokes;
     bool usable = false;
+    KeptPixels pixels;  // the surface's own, for the view it was last drawn in
   };
   std::vector<Group> groups_;
   std::size_t next_ = 0;

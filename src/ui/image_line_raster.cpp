@@ -74,27 +74,22 @@ void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb col
                      colour);
 }
 
-void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double dy, const QLineF* lines,
-                        int count, QRgb colour) {
-  const QRect clip = clip_in & image.rect();
-  if (clip.isEmpty()) return;
-  // constBits() does not detach; the caller has made sure the image holds
-  // its pixels alone.
-  auto* const bits = const_cast<uchar*>(image.constBits());
-  const qsizetype stride = image.bytesPerLine();
-  const QRgb pixel = 0xff000000u | colour;
+namespace {
+
+// Calls plot(x, y) for every pixel of `lines` (device coordinates, shifted by
+// (dx, dy)) inside `clip`, which lies inside the image: the ends rounded to
+// the nearest pixel and joined by Bresenham's steps, both ends included.
+template <class Plot>
+void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* lines, int count, Plot&& plot) {
   const int cl = clip.left(), cr = clip.right(), ct = clip.top(), cb = clip.bottom();
-  // Bresenham from (xa, ya) to (xb, yb), both ends included; `checked`
-  // leaves out the pixels outside the clip, which only a line whose ends
-  // are not both inside it can reach.
+  // `checked` leaves out the pixels outside the clip, which only a line
+  // whose ends are not both inside it can reach.
   const auto bresenham = [&](int xa, int ya, int xb, int yb, bool checked) {
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     int err = ddx + ddy;
     for (;;) {
-      if (!checked || (xa >= cl && xa <= cr && ya >= ct && ya <= cb)) {
-        reinterpret_cast<QRgb*>(bits + ya * stride)[xa] = pixel;
-      }
+      if (!checked || (xa >= cl && xa <= cr && ya >= ct && ya <= cb)) plot(xa, ya);
       if (xa == xb && ya == yb) break;
       const int e2 = 2 * err;
       if (e2 >= ddy) {
@@ -131,6 +126,32 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
                               yb <= cb;
     bresenham(xa, ya, xb, yb, !ends_in_clip);
   }
+}
+
+}  // namespace
+
+void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double dy, const QLineF* lines,
+                        int count, QRgb colour) {
+  const QRect clip = clip_in & image.rect();
+  if (clip.isEmpty()) return;
+  // constBits() does not detach; the caller has made sure the image holds
+  // its pixels alone.
+  auto* const bits = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb pixel = 0xff000000u | colour;
+  for_each_line_pixel(clip, dx, dy, lines, count,
+                      [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
+}
+
+void line_pixels(const QRect& clip_in, const QSize& image, const QLineF* lines, int count,
+                 std::vector<std::uint32_t>& pixels) {
+  const QRect clip = clip_in & QRect(QPoint(0, 0), image);
+  if (clip.isEmpty()) return;
+  const auto row = static_cast<std::uint32_t>(image.width());
+  for_each_line_pixel(clip, 0, 0, lines, count, [&](int x, int y) {
+    const std::uint32_t k = static_cast<std::uint32_t>(y) * row + static_cast<std::uint32_t>(x);
+    if (pixels.empty() || pixels.back() != k) pixels.push_back(k);
+  });
 }
 
 }  // namespace kov::ui

@@ -13,6 +13,9 @@
 #include <QLineF>
 #include <QRect>
 #include <QRgb>
+#include <QSize>
+#include <cstdint>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -34,5 +37,11 @@ void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb col
 // what set_image_lines() does once it has read the painter.
 void set_lines_in_image(QImage& image, const QRect& clip, double dx, double dy, const QLineF* lines,
                         int count, QRgb colour);
+
+// The pixels set_lines_in_image() would set on an image of `image` size
+// without a shift, appended to `pixels` as y x width + x (a pixel repeated
+// at once is written once).
+void line_pixels(const QRect& clip, const QSize& image, const QLineF* lines, int count,
+                 std::vector<std::uint32_t>& pixels);
 
 }  // namespace kov::ui

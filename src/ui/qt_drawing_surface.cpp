@@ -5,10 +5,15 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QImage>
 #include <QPen>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <numbers>
 
 namespace kov::ui {
@@ -64,6 +69,106 @@ void QtDrawingSurface::flush() {
   }
   pending_.clear();
   pending_on_image_ = -1;
+}
+
+void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
+  if (!image_lines_apply(painter_) || painter_.hasClipping() || !painter_.worldTransform().isIdentity()) {
+    DrawingSurface::strokes(group, kept);
+    return;
+  }
+  const QImage& image = *static_cast<const QImage*>(painter_.device());
+  // What the pixels depend on: the mapping and the image's size.
+  const double view[] = {left_,          top_,          width_,         height_,
+                         area_.left(),   area_.top(),   area_.width(),  area_.height(),
+                         static_cast<double>(image.width()), static_cast<double>(image.height())};
+  const bool same_view = kept.view.size() == std::size(view) &&
+                         std::memcmp(kept.view.data(), view, sizeof view) == 0;
+  if (!same_view) {
+    kept.view.assign(std::begin(view), std::end(view));
+    kept.pixels.clear();
+    kept.drawn = !find_pixels(group, image, kept.pixels);
+    if (kept.drawn) kept.pixels.clear();
+  }
+  if (kept.drawn) {
+    DrawingSurface::strokes(group, kept);
+    return;
+  }
+  // Same pen, same colour as any lines held back: the order does not matter.
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
+  const QRgb pixel = 0xff000000u | colour_.rgb();
+  for (const std::uint32_t k : kept.pixels) bits[k] = pixel;
+}
+
+bool QtDrawingSurface::find_pixels(const StrokeGroup& group, const QImage& image,
+                                   std::vector<std::uint32_t>& pixels) {
+  if (image.bytesPerLine() != image.width() * 4) return false;  // pixels numbered y x width + x
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  std::vector<QLineF> device;
+  QImage scratch;  // made for the first circle
+  std::unique_ptr<QPainter> scratch_painter;
+  bool keepable = true;
+  group.visit(
+      [&](const float* ends, std::size_t count) {
+        device.resize(count);
+        for (std::size_t i = 0; i < count; ++i, ends += 4) {
+          device[i] = QLineF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh),
+                             on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh));
+        }
+        line_pixels(image.rect(), image.size(), device.data(), static_cast<int>(count), pixels);
+      },
+      [&](float cx, float cy, float r) {
+        if (!keepable) return;
+        // As circle() draws it.
+        const double rr = std::fabs(r / width_ * area_.width());
+        const QPointF c = to_device(cx, cy);
+        if (!std::isfinite(rr) || !std::isfinite(c.x()) || !std::isfinite(c.y())) {
+          keepable = false;
+          return;
+        }
+        // The painter's one-pixel outline stays within a pixel of the
+        // circle's box; the box looked at is two pixels wider all round.
+        constexpr int kMargin = 2;
+        constexpr double kLargestBox = 4096;  // pixels looked at for one circle
+        const double left = std::floor(c.x() - rr) - kMargin, right = std::ceil(c.x() + rr) + kMargin;
+        const double top = std::floor(c.y() - rr) - kMargin, bottom = std::ceil(c.y() + rr) + kMargin;
+        if (right < 0 || bottom < 0 || left >= image.width() || top >= image.height()) return;  // off the image
+        if ((right - left + 1) * (bottom - top + 1) > kLargestBox) {
+          keepable = false;
+          return;
+        }
+        const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                QPoint(static_cast<int>(right), static_cast<int>(bottom))) &
+                          image.rect();
+        if (!scratch_painter) {
+          scratch = QImage(image.size(), image.format());
+          scratch_painter = std::make_unique<QPainter>(&scratch);
+          scratch_painter->setRenderHints(painter_.renderHints());
+          scratch_painter->setCompositionMode(painter_.compositionMode());
+          scratch_painter->setPen(painter_.pen());
+          scratch_painter->setBrush(painter_.brush());
+        }
+        // The box is first filled with the pen colour's opposite, so every
+        // pixel the outline sets stands out.
+        const QRgb blank = (0xff000000u | colour_.rgb()) ^ 0x00ffffffu;
+        const auto row = [&](int y) { return reinterpret_cast<QRgb*>(scratch.scanLine(y)); };
+        for (int y = box.top(); y <= box.bottom(); ++y) std::fill(row(y) + box.left(), row(y) + box.right() + 1, blank);
+        scratch_painter->drawEllipse(c, rr, rr);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          QRgb* line = row(y);
+          for (int x = box.left(); x <= box.right(); ++x) {
+            if (line[x] == blank) continue;
+            // A pixel on the rim of the box looked at: the outline may reach
+            // further than assumed, so the group is not kept.
+            const bool rim = (x == box.left() && box.left() > 0) || (x == box.right() && box.right() < image.width() - 1) ||
+                             (y == box.top() && box.top() > 0) || (y == box.bottom() && box.bottom() < image.height() - 1);
+            if (rim) keepable = false;
+            pixels.push_back(static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(image.width()) +
+                             static_cast<std::uint32_t>(x));
+          }
+        }
+      });
+  return keepable;
 }
 
 bool QtDrawingSurface::pending_on_image() {

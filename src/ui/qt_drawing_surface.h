@@ -14,10 +14,12 @@
 #include <QFont>
 #include <QLineF>
 #include <QRectF>
+#include <cstdint>
 #include <vector>
 
 #include "platform/drawing_surface.h"
 
+class QImage;
 class QPainter;
 
 namespace kov::ui {
@@ -42,6 +44,11 @@ class QtDrawingSurface : public DrawingSurface {
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
   void lines(const float* ends, std::size_t count) override;
+  // On a 32-bit image painted pixel by pixel (no shift, no clip), the
+  // group's pixels are worked out once per view and kept: lines as the held
+  // back lines would set them, circles as the painter draws them, found on a
+  // scratch image of the same size.
+  void strokes(const StrokeGroup& group, KeptPixels& kept) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
@@ -67,6 +74,9 @@ class QtDrawingSurface : public DrawingSurface {
   void apply_pen();
   // Whether the lines held back go onto the image pixel by pixel.
   bool pending_on_image();
+  // The pixels of a group's strokes on `image`; false when they cannot be
+  // kept (a circle too large to look for).
+  bool find_pixels(const StrokeGroup& group, const QImage& image, std::vector<std::uint32_t>& pixels);
   struct WorldLine {
     double x1, y1, x2, y2;
   };
