@@ -1,5 +1,7 @@
 #include "continuous_beam/beam_sheet_labels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace kov::continuous_beam {
@@ -32,6 +34,32 @@ LabelKey& LabelKey::add(std::string_view text) {
 }
 
 void StrokeRecording::settle() {
+  // The extent: every line end and circle centre, and the largest radius.
+  extent_.reset();
+  StrokeExtent e{};
+  bool any = false, numbers = true;
+  const auto take = [&](float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) numbers = false;
+    if (!any) {
+      e.left = e.right = x;
+      e.bottom = e.top = y;
+      any = true;
+      return;
+    }
+    e.left = std::min(e.left, x);
+    e.right = std::max(e.right, x);
+    e.bottom = std::min(e.bottom, y);
+    e.top = std::max(e.top, y);
+  };
+  for (std::size_t k = 0; k + 1 < ends_.size(); k += 2) take(ends_[k], ends_[k + 1]);
+  for (const Step& st : steps_) {
+    if (st.op != Op::Circle) continue;
+    take(st.v[0], st.v[1]);
+    if (!std::isfinite(st.v[2])) numbers = false;
+    e.radius = std::max(e.radius, std::fabs(st.v[2]));
+  }
+  if (any && numbers) extent_ = e;
+
   pen_steps_ = 0;
   while (pen_steps_ < steps_.size() && steps_[pen_steps_].op != Op::Lines && steps_[pen_steps_].op != Op::Circle) {
     ++pen_steps_;

@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +64,9 @@ class StrokeRecording : public StrokeGroup {
   // pixels the surface may keep there (DrawingSurface::strokes).
   void replay(DrawingSurface& s, KeptPixels* kept = nullptr) const;
   bool empty() const { return steps_.empty(); }
-  // The lines and circles, in order (StrokeGroup).
+  // Where the lines and circles lie, and the lines and circles in order
+  // (StrokeGroup).
+  std::optional<StrokeExtent> extent() const override { return extent_; }
   void visit(const std::function<void(const float*, std::size_t)>& lines,
              const std::function<void(float, float, float)>& circle) const override;
 
@@ -82,6 +85,7 @@ class StrokeRecording : public StrokeGroup {
   std::vector<float> ends_;  // the lines' ends, four numbers a line, in order
   std::size_t pen_steps_ = 0;  // pen settings before the first stroke
   bool one_pen_ = false;       // no later pen setting changes the pen
+  std::optional<StrokeExtent> extent_;
 };
 
 // A surface that passes every call on to `target` and records the calls a

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +42,20 @@ struct KeptPixels {
 
 class DrawingSurface;
 
+// Where a group of strokes lies: the box of its line ends and circle
+// centres (drawing units) and its largest circle radius.
+struct StrokeExtent {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  float radius = 0;
+};
+
 // Lines and circles drawn in one pen, in order.
 class StrokeGroup {
  public:
   virtual ~StrokeGroup() = default;
+  // Empty when the group draws nothing or a coordinate is not a number
+  // (the extent is then unknown).
+  virtual std::optional<StrokeExtent> extent() const = 0;
   // Calls `lines(ends, count)` for every run of lines (four numbers a line:
   // x1, y1, x2, y2) and `circle(cx, cy, r)` for every circle, in order.
   virtual void visit(const std::function<void(const float*, std::size_t)>& lines,

@@ -143,13 +143,15 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
                       [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
 }
 
-void line_pixels(const QRect& clip_in, const QSize& image, const QLineF* lines, int count,
-                 std::vector<std::uint32_t>& pixels) {
-  const QRect clip = clip_in & QRect(QPoint(0, 0), image);
-  if (clip.isEmpty()) return;
+void set_lines_listing_pixels(QImage& image, const QLineF* lines, int count, QRgb colour,
+                              std::vector<std::uint32_t>& pixels) {
+  if (image.isNull()) return;
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
   const auto row = static_cast<std::uint32_t>(image.width());
-  for_each_line_pixel(clip, 0, 0, lines, count, [&](int x, int y) {
+  const QRgb pixel = 0xff000000u | colour;
+  for_each_line_pixel(image.rect(), 0, 0, lines, count, [&](int x, int y) {
     const std::uint32_t k = static_cast<std::uint32_t>(y) * row + static_cast<std::uint32_t>(x);
+    bits[k] = pixel;
     if (pixels.empty() || pixels.back() != k) pixels.push_back(k);
   });
 }

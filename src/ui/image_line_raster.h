@@ -13,7 +13,6 @@
 #include <QLineF>
 #include <QRect>
 #include <QRgb>
-#include <QSize>
 #include <cstdint>
 #include <vector>
 
@@ -38,10 +37,10 @@ void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb col
 void set_lines_in_image(QImage& image, const QRect& clip, double dx, double dy, const QLineF* lines,
                         int count, QRgb colour);
 
-// The pixels set_lines_in_image() would set on an image of `image` size
-// without a shift, appended to `pixels` as y x width + x (a pixel repeated
-// at once is written once).
-void line_pixels(const QRect& clip, const QSize& image, const QLineF* lines, int count,
-                 std::vector<std::uint32_t>& pixels);
+// set_lines_in_image() on the whole image without a shift, listing the
+// pixels it sets in `pixels` as y x width + x (a pixel repeated at once is
+// listed once).  The image's lines lie one after another without padding.
+void set_lines_listing_pixels(QImage& image, const QLineF* lines, int count, QRgb colour,
+                              std::vector<std::uint32_t>& pixels);
 
 }  // namespace kov::ui

@@ -76,7 +76,7 @@ void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
     DrawingSurface::strokes(group, kept);
     return;
   }
-  const QImage& image = *static_cast<const QImage*>(painter_.device());
+  QImage& image = *static_cast<QImage*>(painter_.device());
   // What the pixels depend on: the mapping and the image's size.
   const double view[] = {left_,          top_,          width_,         height_,
                          area_.left(),   area_.top(),   area_.width(),  area_.height(),
@@ -86,8 +86,9 @@ void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
   if (!same_view) {
     kept.view.assign(std::begin(view), std::end(view));
     kept.pixels.clear();
-    kept.drawn = !find_pixels(group, image, kept.pixels);
+    kept.drawn = !draw_keeping_pixels(group, image, kept.pixels);
     if (kept.drawn) kept.pixels.clear();
+    return;
   }
   if (kept.drawn) {
     DrawingSurface::strokes(group, kept);
@@ -99,74 +100,94 @@ void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
   for (const std::uint32_t k : kept.pixels) bits[k] = pixel;
 }
 
-bool QtDrawingSurface::find_pixels(const StrokeGroup& group, const QImage& image,
-                                   std::vector<std::uint32_t>& pixels) {
-  if (image.bytesPerLine() != image.width() * 4) return false;  // pixels numbered y x width + x
+bool QtDrawingSurface::draw_keeping_pixels(const StrokeGroup& group, QImage& image,
+                                           std::vector<std::uint32_t>& pixels) {
   const double wl = left_, wt = top_, ww = width_, wh = height_;
   const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  // A group that lies wholly off the image sets no pixel.  The mapping keeps
+  // the order of coordinates, so every point of the group maps into the box
+  // of its extent's mapped corners; a line's pixels lie within half a pixel
+  // of its ends, a circle's within its radius and two pixels more.
+  if (const std::optional<StrokeExtent> e = group.extent()) {
+    const double xa = on_device(e->left, wl, ww, dl, dw), xb = on_device(e->right, wl, ww, dl, dw);
+    const double ya = on_device(e->bottom, wt, wh, dt, dh), yb = on_device(e->top, wt, wh, dt, dh);
+    const double reach = std::fabs(e->radius / width_ * area_.width()) + 4;
+    if (std::isfinite(xa) && std::isfinite(xb) && std::isfinite(ya) && std::isfinite(yb) && std::isfinite(reach) &&
+        (std::max(xa, xb) + reach < 0 || std::min(xa, xb) - reach > image.width() ||
+         std::max(ya, yb) + reach < 0 || std::min(ya, yb) - reach > image.height())) {
+      return true;
+    }
+  }
+  const QRgb pixel = 0xff000000u | colour_.rgb();
+  const auto width = static_cast<std::uint32_t>(image.width());
+  auto* const bits = reinterpret_cast<QRgb*>(image.bits());  // the painter's image holds its pixels alone
   std::vector<QLineF> device;
-  QImage scratch;  // made for the first circle
-  std::unique_ptr<QPainter> scratch_painter;
-  bool keepable = true;
+  std::vector<QRgb> under;  // what a circle's box held before
+  bool keepable = image.bytesPerLine() == image.width() * 4;  // pixels numbered y x width + x
   group.visit(
       [&](const float* ends, std::size_t count) {
         device.resize(count);
         for (std::size_t i = 0; i < count; ++i, ends += 4) {
-          device[i] = QLineF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh),
-                             on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh));
+          // A line that starts where the one before it ended starts on the
+          // same device point.
+          const QPointF start = i > 0 && ends[0] == ends[-2] && ends[1] == ends[-1]
+                                    ? device[i - 1].p2()
+                                    : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
+          device[i] = QLineF(start, QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh)));
         }
-        line_pixels(image.rect(), image.size(), device.data(), static_cast<int>(count), pixels);
+        set_lines_listing_pixels(image, device.data(), static_cast<int>(count), colour_.rgb(), pixels);
       },
       [&](float cx, float cy, float r) {
-        if (!keepable) return;
         // As circle() draws it.
         const double rr = std::fabs(r / width_ * area_.width());
         const QPointF c = to_device(cx, cy);
-        if (!std::isfinite(rr) || !std::isfinite(c.x()) || !std::isfinite(c.y())) {
-          keepable = false;
-          return;
-        }
         // The painter's one-pixel outline stays within a pixel of the
         // circle's box; the box looked at is two pixels wider all round.
         constexpr int kMargin = 2;
         constexpr double kLargestBox = 4096;  // pixels looked at for one circle
         const double left = std::floor(c.x() - rr) - kMargin, right = std::ceil(c.x() + rr) + kMargin;
         const double top = std::floor(c.y() - rr) - kMargin, bottom = std::ceil(c.y() + rr) + kMargin;
-        if (right < 0 || bottom < 0 || left >= image.width() || top >= image.height()) return;  // off the image
-        if ((right - left + 1) * (bottom - top + 1) > kLargestBox) {
+        const bool finite = std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom);
+        if (finite && (right < 0 || bottom < 0 || left >= image.width() || top >= image.height())) return;  // off
+        if (!keepable || !finite || (right - left + 1) * (bottom - top + 1) > kLargestBox) {
           keepable = false;
+          painter_.drawEllipse(c, rr, rr);
           return;
         }
         const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
                                 QPoint(static_cast<int>(right), static_cast<int>(bottom))) &
                           image.rect();
-        if (!scratch_painter) {
-          scratch = QImage(image.size(), image.format());
-          scratch_painter = std::make_unique<QPainter>(&scratch);
-          scratch_painter->setRenderHints(painter_.renderHints());
-          scratch_painter->setCompositionMode(painter_.compositionMode());
-          scratch_painter->setPen(painter_.pen());
-          scratch_painter->setBrush(painter_.brush());
+        // The box is filled with the pen colour's opposite, so every pixel
+        // the outline sets stands out; then it gets back what it held and
+        // the outline's pixels.
+        const QRgb blank = pixel ^ 0x00ffffffu;
+        const auto row = [&](int y) { return bits + static_cast<std::uint32_t>(y) * width; };
+        under.clear();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          under.insert(under.end(), row(y) + box.left(), row(y) + box.right() + 1);
+          std::fill(row(y) + box.left(), row(y) + box.right() + 1, blank);
         }
-        // The box is first filled with the pen colour's opposite, so every
-        // pixel the outline sets stands out.
-        const QRgb blank = (0xff000000u | colour_.rgb()) ^ 0x00ffffffu;
-        const auto row = [&](int y) { return reinterpret_cast<QRgb*>(scratch.scanLine(y)); };
-        for (int y = box.top(); y <= box.bottom(); ++y) std::fill(row(y) + box.left(), row(y) + box.right() + 1, blank);
-        scratch_painter->drawEllipse(c, rr, rr);
+        painter_.drawEllipse(c, rr, rr);
+        const std::size_t first = pixels.size();
         for (int y = box.top(); y <= box.bottom(); ++y) {
           QRgb* line = row(y);
           for (int x = box.left(); x <= box.right(); ++x) {
             if (line[x] == blank) continue;
             // A pixel on the rim of the box looked at: the outline may reach
-            // further than assumed, so the group is not kept.
+            // further than assumed (and has been drawn there), so the group
+            // is not kept.
             const bool rim = (x == box.left() && box.left() > 0) || (x == box.right() && box.right() < image.width() - 1) ||
                              (y == box.top() && box.top() > 0) || (y == box.bottom() && box.bottom() < image.height() - 1);
             if (rim) keepable = false;
-            pixels.push_back(static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(image.width()) +
-                             static_cast<std::uint32_t>(x));
+            pixels.push_back(static_cast<std::uint32_t>(y) * width + static_cast<std::uint32_t>(x));
           }
         }
+        auto before = under.begin();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          std::copy(before, before + box.width(), row(y) + box.left());
+          before += box.width();
+        }
+        for (std::size_t k = first; k < pixels.size(); ++k) bits[pixels[k]] = pixel;
       });
   return keepable;
 }

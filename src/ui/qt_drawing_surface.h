@@ -45,9 +45,10 @@ class QtDrawingSurface : public DrawingSurface {
   void line(double x1, double y1, double x2, double y2) override;
   void lines(const float* ends, std::size_t count) override;
   // On a 32-bit image painted pixel by pixel (no shift, no clip), the
-  // group's pixels are worked out once per view and kept: lines as the held
-  // back lines would set them, circles as the painter draws them, found on a
-  // scratch image of the same size.
+  // group's pixels are listed when it is drawn in a new view and set from
+  // the list while the view stays: lines as the held-back lines would set
+  // them, circles as the painter draws them (found in a box filled with the
+  // pen colour's opposite for the moment).
   void strokes(const StrokeGroup& group, KeptPixels& kept) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
@@ -74,9 +75,9 @@ class QtDrawingSurface : public DrawingSurface {
   void apply_pen();
   // Whether the lines held back go onto the image pixel by pixel.
   bool pending_on_image();
-  // The pixels of a group's strokes on `image`; false when they cannot be
-  // kept (a circle too large to look for).
-  bool find_pixels(const StrokeGroup& group, const QImage& image, std::vector<std::uint32_t>& pixels);
+  // Draws a group's strokes on the painter's image and lists the pixels they
+  // set; false when they cannot be kept (a circle too large to look at).
+  bool draw_keeping_pixels(const StrokeGroup& group, QImage& image, std::vector<std::uint32_t>& pixels);
   struct WorldLine {
     double x1, y1, x2, y2;
   };

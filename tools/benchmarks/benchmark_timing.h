@@ -17,29 +17,34 @@ struct Timing {
   double median_ms = 0;
 };
 
+// The timing of runs measured one by one (milliseconds).
+inline Timing summarise(std::vector<double> runs) {
+  Timing t;
+  if (runs.empty()) return t;
+  std::sort(runs.begin(), runs.end());
+  double total = 0;
+  for (const double ms : runs) total += ms;
+  const std::size_t n = runs.size();
+  t.mean_ms = total / static_cast<double>(n);
+  t.best_ms = runs.front();
+  t.median_ms = n % 2 == 1 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
+  return t;
+}
+
+// Milliseconds that f() takes.
+template <class F>
+double time_once(F&& f) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 template <class F>
 Timing time_runs(int repetitions, F&& f) {
-  using Clock = std::chrono::steady_clock;
-  Timing t;
-  t.best_ms = std::numeric_limits<double>::infinity();
-  double total = 0;
   std::vector<double> runs;
-  for (int i = 0; i < repetitions; ++i) {
-    const auto start = Clock::now();
-    f();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    total += ms;
-    runs.push_back(ms);
-    t.best_ms = std::min(t.best_ms, ms);
-  }
-  t.mean_ms = repetitions > 0 ? total / repetitions : 0;
-  if (repetitions <= 0) t.best_ms = 0;
-  if (!runs.empty()) {
-    std::sort(runs.begin(), runs.end());
-    const std::size_t n = runs.size();
-    t.median_ms = n % 2 == 1 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
-  }
-  return t;
+  for (int i = 0; i < repetitions; ++i) runs.push_back(time_once(f));
+  return summarise(std::move(runs));
 }
 
 }  // namespace kov::benchmarks

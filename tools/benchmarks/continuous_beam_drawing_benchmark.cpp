@@ -10,10 +10,12 @@
 //              the stroke font alone, no pixels)
 //   redraw     the window's redraw in its current view (Draw_Figle), as after
 //              a repaint request that changed nothing the sheet shows
-//   refit      the fit-and-redraw of the window (draw_all), as after a resize
-//              or the fit command
-//   zoom       a zoom in and back out (two redraws in two new views)
-// Each line gives the median and the best of the repetitions.  Run it from a
+//   refit      the fit-and-redraw of the window (draw_all), as after the fit
+//              command (the view comes out the same)
+//   zoom in    F4: a redraw in a view the labels were not drawn in before,
+//              showing the middle quarter of the sheet
+//   zoom out   F5 back: a redraw in a view new again, the whole sheet
+// Each gives the median and the best of the repetitions.  Run it from a
 // release build:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target continuous_beam_drawing_benchmark
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "continuous_beam/Continue_Beam_form.h"
 #include "continuous_beam/beam_diagram_sheet.h"
@@ -144,15 +147,18 @@ int main(int argc, char** argv) {
     });
     const auto redraw = time_runs(repetitions, [&] { form.Draw_Figle(); });
     const auto refit = time_runs(repetitions, [&] { form.draw_all(); });
-    const auto zoom = time_runs(repetitions, [&] {
-      form.Form_KeyDown(115, 0);  // F4, zoom in
-      form.Form_KeyDown(116, 0);  // F5, zoom out
-    });
+    std::vector<double> in_ms, out_ms;
+    for (int k = 0; k < repetitions; ++k) {
+      in_ms.push_back(benchmarks::time_once([&] { form.Form_KeyDown(115, 0); }));   // F4
+      out_ms.push_back(benchmarks::time_once([&] { form.Form_KeyDown(116, 0); }));  // F5
+    }
+    const auto zoom_in = benchmarks::summarise(in_ms), zoom_out = benchmarks::summarise(out_ms);
     std::snprintf(names[n], sizeof names[n], "%dx%d", picture.width(), picture.height());
     std::printf("window %4dx%-4d picture %-9s %ld lines: geometry %.2f ms (best %.2f), redraw %.2f ms (best %.2f), "
-                "refit %.2f ms (best %.2f), zoom in and out %.2f ms (best %.2f)\n",
+                "refit %.2f ms (best %.2f), zoom in %.2f ms (best %.2f), zoom out %.2f ms (best %.2f)\n",
                 screen.width, screen.height, names[n], null.lines, geometry.median_ms, geometry.best_ms,
-                redraw.median_ms, redraw.best_ms, refit.median_ms, refit.best_ms, zoom.median_ms, zoom.best_ms);
+                redraw.median_ms, redraw.best_ms, refit.median_ms, refit.best_ms, zoom_in.median_ms, zoom_in.best_ms,
+                zoom_out.median_ms, zoom_out.best_ms);
     if (redraw.median_ms >= worst_median) {
       worst_median = redraw.median_ms;
       worst = names[n];
