@@ -12,8 +12,8 @@
 //
 // A group's key holds every value its labels are made from: the text height,
 // width factor and stroke device, the span's geometry and the values shown.
-// Any change of them (an edit, a calculation, a new text size or stretch, a
-// refit that moves the figures, another diagram mode) gives another key and
+// Any change of them (an edit, a calculation, a new text size or stretch,
+// new extents that move a figure, another diagram mode) gives another key and
 // the group is made afresh; no group is ever drawn from an outdated key.
 // Groups are met in drawing order, so a redraw compares each group with the
 // one that stood at its place in the last redraw; only the groups of the

@@ -72,7 +72,11 @@ void QtDrawingSurface::flush() {
 }
 
 void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
-  if (!image_lines_apply(painter_) || painter_.hasClipping() || !painter_.worldTransform().isIdentity()) {
+  // Pixels are numbered y x width + x on an image whose lines lie one after
+  // another.
+  if (!image_lines_apply(painter_) || painter_.hasClipping() || !painter_.worldTransform().isIdentity() ||
+      static_cast<const QImage*>(painter_.device())->bytesPerLine() !=
+          static_cast<const QImage*>(painter_.device())->width() * 4) {
     DrawingSurface::strokes(group, kept);
     return;
   }
@@ -120,10 +124,11 @@ bool QtDrawingSurface::draw_keeping_pixels(const StrokeGroup& group, QImage& ima
   }
   const QRgb pixel = 0xff000000u | colour_.rgb();
   const auto width = static_cast<std::uint32_t>(image.width());
-  auto* const bits = reinterpret_cast<QRgb*>(image.bits());  // the painter's image holds its pixels alone
+  // constBits() does not detach; the painter's image holds its pixels alone.
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
   std::vector<QLineF> device;
   std::vector<QRgb> under;  // what a circle's box held before
-  bool keepable = image.bytesPerLine() == image.width() * 4;  // pixels numbered y x width + x
+  bool keepable = true;
   group.visit(
       [&](const float* ends, std::size_t count) {
         device.resize(count);

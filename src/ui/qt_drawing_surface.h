@@ -75,8 +75,9 @@ class QtDrawingSurface : public DrawingSurface {
   void apply_pen();
   // Whether the lines held back go onto the image pixel by pixel.
   bool pending_on_image();
-  // Draws a group's strokes on the painter's image and lists the pixels they
-  // set; false when they cannot be kept (a circle too large to look at).
+  // Draws a group's strokes on the painter's image, whole in any case, and
+  // lists the pixels they set; false when the list cannot stand for them (a
+  // circle too large to look at, or one whose outline left its box).
   bool draw_keeping_pixels(const StrokeGroup& group, QImage& image, std::vector<std::uint32_t>& pixels);
   struct WorldLine {
     double x1, y1, x2, y2;
