@@ -15,8 +15,8 @@
 //
 // The hashes were made by this test with KOV_PRINT_SHEET_HASHES=1 on the
 // drawing code as it stood before the stroke-font labels were kept between
-// redraws; with KOV_SHEET_PNG_DIR=<folder> the test also writes each
-// picture there for a look.
+// redraws (commit ebe55e3); with KOV_SHEET_PNG_DIR=<folder> the test also
+// writes each picture there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
