@@ -358,7 +358,7 @@ void Continue_Beam_form::Draw_Figle() {
   const QRectF area(0, 0, canvas_->width() + ui::twips_to_px(kPanelTwips), canvas_->height());
   ui::QtDrawingSurface surface(painter, area, canvas_->background());
   surface.set_scale(scale_.left, scale_.top, scale_.width, scale_.height);
-  continuous_beam::Draw_Figle(model_, results_.get(), surface);
+  continuous_beam::Draw_Figle(model_, results_.get(), surface, &sheet_labels_);
   surface.flush();
   painter.end();
   canvas_->picture_changed();
@@ -374,7 +374,7 @@ void Continue_Beam_form::draw_all() {
   QPainter painter(&picture);
   const QRectF area(0, 0, canvas_->width() + ui::twips_to_px(kPanelTwips), canvas_->height());
   ui::QtDrawingSurface surface(painter, area, canvas_->background());
-  continuous_beam::draw_all(model_, results_.get(), surface, W, H);
+  continuous_beam::draw_all(model_, results_.get(), surface, W, H, kMenuPanelTwips, &sheet_labels_);
   surface.flush();
   painter.end();
   canvas_->picture_changed();

@@ -21,6 +21,7 @@
 
 #include "continuous_beam/beam_mouse_modes.h"
 #include "continuous_beam/beam_results.h"
+#include "continuous_beam/beam_sheet_labels.h"
 #include "continuous_beam/beam_view_fit.h"
 #include "continuous_beam/continuous_beam_model.h"
 
@@ -80,6 +81,7 @@ class Continue_Beam_form : public QDialog, private BeamEditorHost {
   // State.
   ContinuousBeamModel& model() { return model_; }
   BeamResults& results() { return *results_; }
+  const SheetLabelCache& sheet_labels() const { return sheet_labels_; }
   BeamEditor& editor() { return editor_; }
   // The window's drawing scale (whole drawing area, menu strip included).
   const WorldScale& scale() const { return scale_; }
@@ -145,6 +147,9 @@ class Continue_Beam_form : public QDialog, private BeamEditorHost {
   ui::AppContext& app_;
   ContinuousBeamModel model_;
   std::unique_ptr<BeamResults> results_;
+  // The sheet's labels from the last redraw, drawn again while what they
+  // show is unchanged.
+  SheetLabelCache sheet_labels_;
   BeamEditor editor_;
   WorldScale scale_{0, 0, 1, -1};
   bool has_scale_ = false;

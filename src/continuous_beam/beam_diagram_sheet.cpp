@@ -9,6 +9,7 @@
 #include "continuous_beam/beam_diagram_titles.h"
 #include "continuous_beam/beam_load_figure.h"
 #include "continuous_beam/beam_result_figures.h"
+#include "continuous_beam/beam_sheet_labels.h"
 #include "continuous_beam/beam_structure_figure.h"
 #include "continuous_beam/stroke_font.h"
 #include "platform/number_format.h"
@@ -139,10 +140,12 @@ std::optional<float> title_font_size(const DrawingSurface& s, float text_height)
   return std::clamp(static_cast<float>(points), 1.0f, 15.0f);
 }
 
-void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
-                DrawingSurface& s) {
+namespace {
+
+void draw_figures(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p, DrawingSurface& s,
+                  SheetLabelCache* labels) {
   if (p.clear) s.clear();
-  SheetPen pen(s, p, m);
+  SheetPen pen(s, p, m, labels);
   const float column = load_figure_x(m);
   for (const Figure f : figure_list(m.Fig_Mode)) {
     const SheetPoint o{f == Figure::Structure ? 0.0f : column, 0.0f};
@@ -180,6 +183,15 @@ void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetP
                   1.5f, {}, {});
     }
   }
+}
+
+}  // namespace
+
+void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
+                DrawingSurface& s, SheetLabelCache* labels) {
+  if (labels != nullptr) labels->start_redraw();
+  draw_figures(m, r, p, s, labels);
+  if (labels != nullptr) labels->finish_redraw();
 }
 
 }  // namespace kov::continuous_beam

@@ -62,10 +62,14 @@ class SheetTargetFailed : public std::runtime_error {
 // Throws SheetTargetFailed when the target has failed.
 void check_target(const DrawingSurface& s);
 
+class SheetLabelCache;
+
 // Draws the whole sheet of the model's Fig_Mode on `s`, the result figures
-// from `r` (frames and titles only without results).
+// from `r` (frames and titles only without results).  With `labels`, the
+// label groups whose inputs have not changed since the last sheet drawn with
+// it are drawn from their kept strokes (beam_sheet_labels.h).
 void draw_sheet(const ContinuousBeamModel& m, const BeamResults* r, const SheetProfile& p,
-                DrawingSurface& s);
+                DrawingSurface& s, SheetLabelCache* labels = nullptr);
 inline void draw_sheet(const ContinuousBeamModel& m, const SheetProfile& p, DrawingSurface& s) {
   draw_sheet(m, nullptr, p, s);
 }

@@ -35,6 +35,20 @@ float ren_load_offset(float text_height, int live_count, int j) {
   return -(static_cast<float>(live_count + j) * text_height + 500.0f) * 1.2f;
 }
 
+LabelKey load_lines_key(const SheetPen& pen, const ContinuousBeamModel& m, int i, SheetPoint P1, SheetPoint P2) {
+  LabelKey key = pen.label_key(LabelGroup::LoadLines);
+  key.add(m.span(i).Lx).add(m.span(i).Ly).add(P1.x).add(P1.y).add(P2.x).add(P2.y);
+  for (const LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
+    const SpanLoads& l = m.loads(f, i);
+    key.add(l.n);
+    for (int j = 0; j < std::clamp<int>(l.n, 0, kMaxLoadsPerSpan); ++j) {
+      const Beam_Load& b = l.load[static_cast<std::size_t>(j)];
+      key.add(b.Code).add(b.XY).add(b.a).add(b.b).add(b.P1).add(b.P2);
+    }
+  }
+  return key;
+}
+
 void draw_load_labels(SheetPen& pen, const ContinuousBeamModel& m, int i, SheetPoint P1,
                       SheetPoint P2) {
   const float a = span_direction(m.span(i));
@@ -63,7 +77,7 @@ void draw_load_figure(SheetPen& pen, const ContinuousBeamModel& m, SheetPoint or
     const Span_Data& s = m.span(i);
     const SheetPoint P2{P1.x + 1000.0f * s.Lx, P1.y + 1000.0f * s.Ly};
     draw_beam_line(pen, s, P1, P2);
-    draw_load_labels(pen, m, i, P1, P2);
+    pen.labels(load_lines_key(pen, m, i, P1, P2), [&](SheetPen& p) { draw_load_labels(p, m, i, P1, P2); });
     P1 = P2;
   }
   draw_joints(pen, m, origin);

@@ -32,6 +32,10 @@ float ren_load_offset(float text_height, int live_count, int j);
 // The data lines of span i (1..Span_N) from P1 to P2.
 void draw_load_labels(SheetPen& pen, const ContinuousBeamModel& m, int i, SheetPoint P1,
                       SheetPoint P2);
+// Everything the data lines of span i are made from (the pen's text size and
+// device, the span's direction and ends, its three load lists), the key under
+// which the window keeps them between redraws.
+LabelKey load_lines_key(const SheetPen& pen, const ContinuousBeamModel& m, int i, SheetPoint P1, SheetPoint P2);
 
 // The whole load figure's content (spans, data lines, joints).
 void draw_load_figure(SheetPen& pen, const ContinuousBeamModel& m, SheetPoint origin);

@@ -107,6 +107,52 @@ void draw_axis(SheetPen& pen, const Span_Data& s, SheetPoint P1, SheetPoint P2) 
   }
 }
 
+// Everything the values of span i in an envelope figure are made from: the
+// span's geometry and ends, and the section moments (moment figure) or the
+// two curves (shear and axial-force figures) of the group.
+LabelKey envelope_values_key(const SheetPen& pen, const ContinuousBeamModel& m, const BeamResults& r,
+                             DesignGroup g, ResultKind kind, int i, SheetPoint P1, SheetPoint P2) {
+  const Span_Data& s = m.span(i);
+  LabelKey key = pen.label_key(LabelGroup::EnvelopeValues);
+  key.add(static_cast<int>(kind)).add(static_cast<int>(g));
+  key.add(s.Lx).add(s.Ly).add(s.Arc_f).add(P1.x).add(P1.y).add(P2.x).add(P2.y);
+  if (kind == ResultKind::Moment) {
+    key.add_all(r.section(g, i).M);
+  } else {
+    const EnvelopeGroup& e = r.envelope(g);
+    key.add_all(at(kind == ResultKind::Shear ? e.Vmax : e.Nmax, i));
+    key.add_all(at(kind == ResultKind::Shear ? e.Vmin : e.Nmin, i));
+  }
+  return key;
+}
+
+// The six values of span i, along the span or along the arc's tangent at the
+// springings.
+void draw_envelope_values(SheetPen& pen, const ContinuousBeamModel& m, const BeamResults& r, DesignGroup g,
+                          ResultKind kind, int i, SheetPoint P1, SheetPoint P2) {
+  const Span_Data& s = m.span(i);
+  const float a = span_direction(s);
+  const bool arched = !straight(s);
+  SheetArc arc;
+  if (arched) arc = sheet_arc(P1, P2, 1000.0f * s.Arc_f, a);
+  const std::array<std::string, 6> L = envelope_labels(kind, g, m, r, i);
+  float thetaL = a, thetaR = a;
+  SheetPoint Q{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+  if (arched) {
+    const float turn = s.Arc_f > kStraightRise ? -kPi / 2 : kPi / 2;
+    thetaL = arc.t0 + turn;
+    thetaR = arc.t0 + arc.sweep + turn;
+    Q = arc.at(0.5f);
+  }
+  const float below = -(m.Text_Height + 200.0f);
+  if (!L[0].empty()) pen.label_starting(P1, thetaL, 200, L[0]);
+  if (!L[1].empty()) pen.label_starting(P1, thetaL, below, L[1]);
+  if (!L[2].empty()) pen.label_centred(Q, a, 200, L[2]);
+  if (!L[3].empty()) pen.label_centred(Q, a, below, L[3]);
+  if (!L[4].empty()) pen.label_ending(P2, thetaR, 200, L[4]);
+  if (!L[5].empty()) pen.label_ending(P2, thetaR, below, L[5]);
+}
+
 void draw_envelope_span(SheetPen& pen, const ContinuousBeamModel& m, const BeamResults& r, DesignGroup g,
                         ResultKind kind, int i, SheetPoint P1, SheetPoint P2) {
   const Span_Data& s = m.span(i);
@@ -161,23 +207,8 @@ void draw_envelope_span(SheetPen& pen, const ContinuousBeamModel& m, const BeamR
     }
   }
 
-  // Labels: along the span, or along the arc's tangent at the springings.
-  const std::array<std::string, 6> L = envelope_labels(kind, g, m, r, i);
-  float thetaL = a, thetaR = a;
-  SheetPoint Q{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-  if (arched) {
-    const float turn = s.Arc_f > kStraightRise ? -kPi / 2 : kPi / 2;
-    thetaL = arc.t0 + turn;
-    thetaR = arc.t0 + arc.sweep + turn;
-    Q = arc.at(0.5f);
-  }
-  const float below = -(m.Text_Height + 200.0f);
-  if (!L[0].empty()) pen.label_starting(P1, thetaL, 200, L[0]);
-  if (!L[1].empty()) pen.label_starting(P1, thetaL, below, L[1]);
-  if (!L[2].empty()) pen.label_centred(Q, a, 200, L[2]);
-  if (!L[3].empty()) pen.label_centred(Q, a, below, L[3]);
-  if (!L[4].empty()) pen.label_ending(P2, thetaR, 200, L[4]);
-  if (!L[5].empty()) pen.label_ending(P2, thetaR, below, L[5]);
+  pen.labels(envelope_values_key(pen, m, r, g, kind, i, P1, P2),
+             [&](SheetPen& p) { draw_envelope_values(p, m, r, g, kind, i, P1, P2); });
 }
 
 void draw_reinforcement_span(SheetPen& pen, const ContinuousBeamModel& m, const BeamResults& r,
@@ -194,10 +225,17 @@ void draw_reinforcement_span(SheetPen& pen, const ContinuousBeamModel& m, const 
     }
     Q = arc.at(0.5f);
   }
-  const std::array<std::string, 3> lines = reinforcement_lines(r.section(g, i));
-  pen.label_centred(Q, a, 200, lines[0]);
-  pen.label_centred(Q, a, -(m.Text_Height + 200.0f), lines[1]);
-  pen.label_centred(Q, a, -(2.0f * m.Text_Height + 200.0f), lines[2]);
+  // Everything the three lines are made from: the span's direction, the
+  // anchor and the group's texts.
+  const Beam_Section_Result& texts = r.section(g, i);
+  LabelKey key = pen.label_key(LabelGroup::ReinforcementLines);
+  key.add(a).add(Q.x).add(Q.y).add_all(texts.As).add_all(texts.Asv);
+  pen.labels(key, [&](SheetPen& p) {
+    const std::array<std::string, 3> lines = reinforcement_lines(texts);
+    p.label_centred(Q, a, 200, lines[0]);
+    p.label_centred(Q, a, -(m.Text_Height + 200.0f), lines[1]);
+    p.label_centred(Q, a, -(2.0f * m.Text_Height + 200.0f), lines[2]);
+  });
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ void SheetPen::label(SheetPoint start, float angle, std::string_view text) {
                    p_.stroke_device);
 }
 
+LabelKey SheetPen::label_key(LabelGroup kind) const {
+  LabelKey key;
+  key.add(static_cast<int>(kind)).add(m_.Text_Height).add(m_.Text_Ratio).add(p_.stroke_device);
+  return key;
+}
+
 float SheetPen::label_length(std::string_view text) const {
   // Characters of the UTF-8 text: every byte but the continuation bytes.
   std::size_t len = 0;

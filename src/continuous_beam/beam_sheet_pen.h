@@ -11,13 +11,20 @@
 
 #include "continuous_beam/beam_diagram_geometry.h"
 #include "continuous_beam/beam_diagram_sheet.h"
+#include "continuous_beam/beam_sheet_labels.h"
 
 namespace kov::continuous_beam {
 
+// The kinds of label groups kept between redraws.
+enum class LabelGroup { LoadLines = 1, EnvelopeValues = 2, ReinforcementLines = 3 };
+
 class SheetPen {
  public:
-  SheetPen(DrawingSurface& s, const SheetProfile& p, const ContinuousBeamModel& m)
-      : s_(s), p_(p), m_(m) {}
+  // With `labels`, groups of labels are kept there between redraws (see
+  // labels() below).
+  SheetPen(DrawingSurface& s, const SheetProfile& p, const ContinuousBeamModel& m,
+           SheetLabelCache* labels = nullptr)
+      : s_(s), p_(p), m_(m), cache_(labels) {}
 
   DrawingSurface& surface() { return s_; }
   const SheetProfile& profile() const { return p_; }
@@ -42,11 +49,31 @@ class SheetPen {
   // font draws nothing for it).
   float label_length(std::string_view text) const;
 
+  // The start of a label group's key: what every label of the pen reads
+  // (text height, width factor and stroke device) and the group's kind.
+  LabelKey label_key(LabelGroup kind) const;
+  // A group of labels written by `write(pen)` with nothing but the label
+  // calls above, made only of the values in `key`: drawn again from the
+  // strokes kept under the same key, or written, recorded and kept.
+  template <class Write>
+  void labels(const LabelKey& key, Write&& write) {
+    if (cache_ == nullptr) {
+      write(*this);
+      return;
+    }
+    if (cache_->replay(key, s_)) return;
+    StrokeRecorder recorder(s_);
+    SheetPen pen(recorder, p_, m_);
+    write(pen);
+    cache_->keep(key, recorder);
+  }
+
  private:
   Rgb ink(int colour) const;
   DrawingSurface& s_;
   const SheetProfile& p_;
   const ContinuousBeamModel& m_;
+  SheetLabelCache* cache_ = nullptr;
 };
 
 // Left normal of a direction: (cos(theta + Pi/2), sin(theta + Pi/2)).

@@ -6,7 +6,7 @@
 
 namespace kov::continuous_beam {
 
-void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s) {
+void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s, SheetLabelCache* labels) {
   // 120 twips in drawing units; a target without height keeps the last one.
   const double outer = s.outer_height_twips();
   const double scale = s.scale_height();
@@ -16,11 +16,11 @@ void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurfa
   }
   Judge_Jiont_TF(m);
   normalise_support_widths(m);
-  draw_sheet(m, results, window_profile(), s);
+  draw_sheet(m, results, window_profile(), s, labels);
 }
 
 bool draw_all(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s, float W_twips,
-              float H_twips, float panel_twips) {
+              float H_twips, float panel_twips, SheetLabelCache* labels) {
   const std::optional<FittedView> fit = fit_view(m, W_twips, H_twips, panel_twips);
   if (!fit) return false;
   m.Beam_Xmin = fit->extents.Xmin;
@@ -32,7 +32,7 @@ bool draw_all(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface
   m.View_Top = fit->view.Top;
   m.View_Bottom = fit->view.Bottom;
   s.set_scale(fit->scale.left, fit->scale.top, fit->scale.width, fit->scale.height);
-  Draw_Figle(m, results, s);
+  Draw_Figle(m, results, s, labels);
   return true;
 }
 

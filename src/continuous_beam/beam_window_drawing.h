@@ -14,6 +14,7 @@
 #pragma once
 
 #include "continuous_beam/beam_results.h"
+#include "continuous_beam/beam_sheet_labels.h"
 #include "continuous_beam/beam_view_fit.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "platform/drawing_surface.h"
@@ -21,13 +22,16 @@
 namespace kov::continuous_beam {
 
 // The result figures are drawn from `results` (frames and titles only when
-// there are none).
-void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s);
+// there are none).  The window passes its label cache (beam_sheet_labels.h):
+// the labels whose inputs are unchanged since its last redraw are drawn from
+// their kept strokes.
+void Draw_Figle(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s,
+                SheetLabelCache* labels = nullptr);
 inline void Draw_Figle(ContinuousBeamModel& m, DrawingSurface& s) { Draw_Figle(m, nullptr, s); }
 
 // Returns false when the area leaves no canvas (nothing changed).
 bool draw_all(ContinuousBeamModel& m, const BeamResults* results, DrawingSurface& s, float W_twips,
-              float H_twips, float panel_twips = kMenuPanelTwips);
+              float H_twips, float panel_twips = kMenuPanelTwips, SheetLabelCache* labels = nullptr);
 inline bool draw_all(ContinuousBeamModel& m, DrawingSurface& s, float W_twips, float H_twips,
                      float panel_twips = kMenuPanelTwips) {
   return draw_all(m, nullptr, s, W_twips, H_twips, panel_twips);

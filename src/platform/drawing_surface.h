@@ -10,7 +10,10 @@
 // the user interface, which paints on widgets, images and printers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,38 @@ struct Rgb {
 // cyan, 4 dark red, 5 dark magenta, 6 brown, 7 light grey, 8 dark grey, 9 blue,
 // 10 green, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white.
 Rgb palette_colour(int index);
+
+// The device pixels a surface set for a group of strokes in one view (see
+// DrawingSurface::strokes), kept by the group's owner.  Only the surface
+// fills and reads it: `view` holds what the pixels depend on as the surface
+// sees it (the mapping, the device's size), `pixels` the pixels.
+struct KeptPixels {
+  std::vector<double> view;
+  std::vector<std::uint32_t> pixels;
+  bool drawn = false;  // this view draws the group every time instead
+};
+
+class DrawingSurface;
+
+// Where a group of strokes lies: the box of its line ends and circle
+// centres (drawing units) and its largest circle radius.
+struct StrokeExtent {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  float radius = 0;
+};
+
+// Lines and circles drawn in one pen, in order.
+class StrokeGroup {
+ public:
+  virtual ~StrokeGroup() = default;
+  // Empty when the group draws nothing or a coordinate is not a number
+  // (the extent is then unknown).
+  virtual std::optional<StrokeExtent> extent() const = 0;
+  // Calls `lines(ends, count)` for every run of lines (four numbers a line:
+  // x1, y1, x2, y2) and `circle(cx, cy, r)` for every circle, in order.
+  virtual void visit(const std::function<void(const float*, std::size_t)>& lines,
+                     const std::function<void(float, float, float)>& circle) const = 0;
+};
 
 struct FontSpec {
   std::string name = "宋体";
@@ -48,6 +83,20 @@ class DrawingSurface {
   virtual void set_font(const FontSpec& font) = 0;
 
   virtual void line(double x1, double y1, double x2, double y2) = 0;
+  // `count` lines given by their ends, four numbers each (x1, y1, x2, y2),
+  // one after another: the same as line() for each in turn.
+  virtual void lines(const float* ends, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, ends += 4) line(ends[0], ends[1], ends[2], ends[3]);
+  }
+  // A group of lines and circles in the current pen, drawn as lines() and
+  // circle() would draw them in turn.  A surface that sets pixels may keep
+  // the pixels of the group in `kept` and set them again when the same group
+  // comes back in the same view; the caller keeps `kept` with the group and
+  // starts a new one when the group changes.
+  virtual void strokes(const StrokeGroup& group, KeptPixels& /*kept*/) {
+    group.visit([this](const float* ends, std::size_t count) { lines(ends, count); },
+                [this](float cx, float cy, float r) { circle(cx, cy, r); });
+  }
   // Outlined box with corners (x1, y1) and (x2, y2).
   virtual void box(double x1, double y1, double x2, double y2) = 0;
   // Box filled with `fill` and outlined in the current colour.

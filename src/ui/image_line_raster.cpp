@@ -74,40 +74,22 @@ void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb col
                      colour);
 }
 
-void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double dy, const QLineF* lines,
-                        int count, QRgb colour) {
-  const QRect clip = clip_in & image.rect();
-  if (clip.isEmpty()) return;
-  // constBits() does not detach; the caller has made sure the image holds
-  // its pixels alone.
-  auto* const bits = const_cast<uchar*>(image.constBits());
-  const qsizetype stride = image.bytesPerLine();
-  const QRgb pixel = 0xff000000u | colour;
-  auto set = [&](int x, int y) {
-    if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom()) return;
-    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
-  };
-  // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
-  // every pixel that can round into the clip.
-  const double x0 = clip.left() - 0.5, x1 = clip.right() + 0.5;
-  const double y0 = clip.top() - 0.5, y1 = clip.bottom() + 0.5;
-  for (int i = 0; i < count; ++i) {
-    double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
-    double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
-    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
-                        by <= y1;  // most lines: nothing to cut
-    if (!inside && !cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
-    // The cut ends lie at least half a pixel right of and below -1, so
-    // adding one half and truncating rounds to the nearest pixel.
-    int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
-    const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
-    // Bresenham, both ends included.
+namespace {
+
+// Calls plot(x, y) for every pixel of `lines` (device coordinates, shifted by
+// (dx, dy)) inside `clip`, which lies inside the image: the ends rounded to
+// the nearest pixel and joined by Bresenham's steps, both ends included.
+template <class Plot>
+void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* lines, int count, Plot&& plot) {
+  const int cl = clip.left(), cr = clip.right(), ct = clip.top(), cb = clip.bottom();
+  // `checked` leaves out the pixels outside the clip, which only a line
+  // whose ends are not both inside it can reach.
+  const auto bresenham = [&](int xa, int ya, int xb, int yb, bool checked) {
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     int err = ddx + ddy;
     for (;;) {
-      set(xa, ya);
+      if (!checked || (xa >= cl && xa <= cr && ya >= ct && ya <= cb)) plot(xa, ya);
       if (xa == xb && ya == yb) break;
       const int e2 = 2 * err;
       if (e2 >= ddy) {
@@ -119,7 +101,59 @@ void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double d
         ya += sy;
       }
     }
+  };
+  // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
+  // every pixel that can round into the clip.
+  const double x0 = cl - 0.5, x1 = cr + 0.5;
+  const double y0 = ct - 0.5, y1 = cb + 0.5;
+  for (int i = 0; i < count; ++i) {
+    double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
+    double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
+    // Most lines lie inside with nothing to cut (a coordinate that is not a
+    // number is never inside).
+    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
+                        by <= y1;
+    if (!inside) {
+      if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
+      if (!cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
+    }
+    // The cut ends lie at least half a pixel right of and below -1, so
+    // adding one half and truncating rounds to the nearest pixel.
+    const int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
+    const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
+    // Both ends in the clip: so is every pixel between them.
+    const bool ends_in_clip = xa >= cl && xa <= cr && xb >= cl && xb <= cr && ya >= ct && ya <= cb && yb >= ct &&
+                              yb <= cb;
+    bresenham(xa, ya, xb, yb, !ends_in_clip);
   }
+}
+
+}  // namespace
+
+void set_lines_in_image(QImage& image, const QRect& clip_in, double dx, double dy, const QLineF* lines,
+                        int count, QRgb colour) {
+  const QRect clip = clip_in & image.rect();
+  if (clip.isEmpty()) return;
+  // constBits() does not detach; the caller has made sure the image holds
+  // its pixels alone.
+  auto* const bits = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb pixel = 0xff000000u | colour;
+  for_each_line_pixel(clip, dx, dy, lines, count,
+                      [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
+}
+
+void set_lines_listing_pixels(QImage& image, const QLineF* lines, int count, QRgb colour,
+                              std::vector<std::uint32_t>& pixels) {
+  if (image.isNull()) return;
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
+  const auto row = static_cast<std::uint32_t>(image.width());
+  const QRgb pixel = 0xff000000u | colour;
+  for_each_line_pixel(image.rect(), 0, 0, lines, count, [&](int x, int y) {
+    const std::uint32_t k = static_cast<std::uint32_t>(y) * row + static_cast<std::uint32_t>(x);
+    bits[k] = pixel;
+    if (pixels.empty() || pixels.back() != k) pixels.push_back(k);
+  });
 }
 
 }  // namespace kov::ui

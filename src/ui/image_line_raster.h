@@ -13,6 +13,8 @@
 #include <QLineF>
 #include <QRect>
 #include <QRgb>
+#include <cstdint>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -34,5 +36,11 @@ void set_image_lines(QPainter& painter, const QLineF* lines, int count, QRgb col
 // what set_image_lines() does once it has read the painter.
 void set_lines_in_image(QImage& image, const QRect& clip, double dx, double dy, const QLineF* lines,
                         int count, QRgb colour);
+
+// set_lines_in_image() on the whole image without a shift, listing the
+// pixels it sets in `pixels` as y x width + x (a pixel repeated at once is
+// listed once).  The image's lines lie one after another without padding.
+void set_lines_listing_pixels(QImage& image, const QLineF* lines, int count, QRgb colour,
+                              std::vector<std::uint32_t>& pixels);
 
 }  // namespace kov::ui

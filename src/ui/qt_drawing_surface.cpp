@@ -6,8 +6,15 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QImage>
 #include <QPen>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <numbers>
 
 namespace kov::ui {
@@ -16,6 +23,17 @@ QFont surface_font(const FontSpec& font) {
   return interface_font(chinese_face_named(QString::fromStdString(font.name)),
                         font.size_points > 0 ? font.size_points : 1, font.bold);
 }
+
+namespace {
+
+// A world coordinate on the device: the one expression of every mapping, so
+// that a line painted late lands on the pixels it would have landed on at once.
+inline double on_device(double v, double world_origin, double world_extent, double device_origin,
+                        double device_extent) {
+  return device_origin + (v - world_origin) / world_extent * device_extent;
+}
+
+}  // namespace
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
@@ -28,17 +46,173 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
-  if (image_lines_apply(painter_)) {
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  device_lines_.resize(pending_.size());
+  QLineF* out = device_lines_.data();
+  // A polyline's line starts where the one before it ended (a stroke-font
+  // glyph is mostly that): the same world point is the same device point.
+  WorldLine before{};
+  QPointF end;
+  bool joined = false;
+  for (const WorldLine& l : pending_) {
+    QPointF start;
+    if (joined && std::bit_cast<std::uint64_t>(l.x1) == std::bit_cast<std::uint64_t>(before.x2) &&
+        std::bit_cast<std::uint64_t>(l.y1) == std::bit_cast<std::uint64_t>(before.y2)) {
+      start = end;
+    } else {
+      start = QPointF(on_device(l.x1, wl, ww, dl, dw), on_device(l.y1, wt, wh, dt, dh));
+    }
+    end = QPointF(on_device(l.x2, wl, ww, dl, dw), on_device(l.y2, wt, wh, dt, dh));
+    *out++ = QLineF(start, end);
+    before = l;
+    joined = true;
+  }
+  if (pending_on_image()) {
     // The painter's pen, as the painter would use it: the pen the lines were
     // queued under (every pen change paints the queue first).
-    set_image_lines(painter_, pending_.data(), static_cast<int>(pending_.size()), painter_.pen().color().rgb());
+    set_image_lines(painter_, device_lines_.data(), static_cast<int>(device_lines_.size()),
+                    painter_.pen().color().rgb());
   } else {
-    painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    painter_.drawLines(device_lines_.data(), static_cast<int>(device_lines_.size()));
   }
   pending_.clear();
+  pending_on_image_ = -1;
+}
+
+void QtDrawingSurface::strokes(const StrokeGroup& group, KeptPixels& kept) {
+  // Pixels are numbered y x width + x on an image whose lines lie one after
+  // another.
+  if (!image_lines_apply(painter_) || painter_.hasClipping() || !painter_.worldTransform().isIdentity() ||
+      static_cast<const QImage*>(painter_.device())->bytesPerLine() !=
+          static_cast<const QImage*>(painter_.device())->width() * 4) {
+    DrawingSurface::strokes(group, kept);
+    return;
+  }
+  QImage& image = *static_cast<QImage*>(painter_.device());
+  // What the pixels depend on: the mapping and the image's size.
+  const double view[] = {left_,          top_,          width_,         height_,
+                         area_.left(),   area_.top(),   area_.width(),  area_.height(),
+                         static_cast<double>(image.width()), static_cast<double>(image.height())};
+  const bool same_view = kept.view.size() == std::size(view) &&
+                         std::memcmp(kept.view.data(), view, sizeof view) == 0;
+  if (!same_view) {
+    kept.view.assign(std::begin(view), std::end(view));
+    kept.pixels.clear();
+    kept.drawn = !draw_keeping_pixels(group, image, kept.pixels);
+    if (kept.drawn) kept.pixels.clear();
+    return;
+  }
+  if (kept.drawn) {
+    DrawingSurface::strokes(group, kept);
+    return;
+  }
+  // Same pen, same colour as any lines held back: the order does not matter.
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
+  const QRgb pixel = 0xff000000u | colour_.rgb();
+  for (const std::uint32_t k : kept.pixels) bits[k] = pixel;
+}
+
+bool QtDrawingSurface::draw_keeping_pixels(const StrokeGroup& group, QImage& image,
+                                           std::vector<std::uint32_t>& pixels) {
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  // A group that lies wholly off the image sets no pixel.  The mapping keeps
+  // the order of coordinates, so every point of the group maps into the box
+  // of its extent's mapped corners; a line's pixels lie within half a pixel
+  // of its ends, a circle's within its radius and two pixels more.
+  if (const std::optional<StrokeExtent> e = group.extent()) {
+    const double xa = on_device(e->left, wl, ww, dl, dw), xb = on_device(e->right, wl, ww, dl, dw);
+    const double ya = on_device(e->bottom, wt, wh, dt, dh), yb = on_device(e->top, wt, wh, dt, dh);
+    const double reach = std::fabs(e->radius / width_ * area_.width()) + 4;
+    if (std::isfinite(xa) && std::isfinite(xb) && std::isfinite(ya) && std::isfinite(yb) && std::isfinite(reach) &&
+        (std::max(xa, xb) + reach < 0 || std::min(xa, xb) - reach > image.width() ||
+         std::max(ya, yb) + reach < 0 || std::min(ya, yb) - reach > image.height())) {
+      return true;
+    }
+  }
+  const QRgb pixel = 0xff000000u | colour_.rgb();
+  const auto width = static_cast<std::uint32_t>(image.width());
+  // constBits() does not detach; the painter's image holds its pixels alone.
+  auto* const bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constBits()));
+  std::vector<QLineF> device;
+  std::vector<QRgb> under;  // what a circle's box held before
+  bool keepable = true;
+  group.visit(
+      [&](const float* ends, std::size_t count) {
+        device.resize(count);
+        for (std::size_t i = 0; i < count; ++i, ends += 4) {
+          // A line that starts where the one before it ended starts on the
+          // same device point.
+          const QPointF start = i > 0 && ends[0] == ends[-2] && ends[1] == ends[-1]
+                                    ? device[i - 1].p2()
+                                    : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
+          device[i] = QLineF(start, QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh)));
+        }
+        set_lines_listing_pixels(image, device.data(), static_cast<int>(count), colour_.rgb(), pixels);
+      },
+      [&](float cx, float cy, float r) {
+        // As circle() draws it.
+        const double rr = std::fabs(r / width_ * area_.width());
+        const QPointF c = to_device(cx, cy);
+        // The painter's one-pixel outline stays within a pixel of the
+        // circle's box; the box looked at is two pixels wider all round.
+        constexpr int kMargin = 2;
+        constexpr double kLargestBox = 4096;  // pixels looked at for one circle
+        const double left = std::floor(c.x() - rr) - kMargin, right = std::ceil(c.x() + rr) + kMargin;
+        const double top = std::floor(c.y() - rr) - kMargin, bottom = std::ceil(c.y() + rr) + kMargin;
+        const bool finite = std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom);
+        if (finite && (right < 0 || bottom < 0 || left >= image.width() || top >= image.height())) return;  // off
+        if (!keepable || !finite || (right - left + 1) * (bottom - top + 1) > kLargestBox) {
+          keepable = false;
+          painter_.drawEllipse(c, rr, rr);
+          return;
+        }
+        const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                QPoint(static_cast<int>(right), static_cast<int>(bottom))) &
+                          image.rect();
+        // The box is filled with the pen colour's opposite, so every pixel
+        // the outline sets stands out; then it gets back what it held and
+        // the outline's pixels.
+        const QRgb blank = pixel ^ 0x00ffffffu;
+        const auto row = [&](int y) { return bits + static_cast<std::uint32_t>(y) * width; };
+        under.clear();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          under.insert(under.end(), row(y) + box.left(), row(y) + box.right() + 1);
+          std::fill(row(y) + box.left(), row(y) + box.right() + 1, blank);
+        }
+        painter_.drawEllipse(c, rr, rr);
+        const std::size_t first = pixels.size();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          QRgb* line = row(y);
+          for (int x = box.left(); x <= box.right(); ++x) {
+            if (line[x] == blank) continue;
+            // A pixel on the rim of the box looked at: the outline may reach
+            // further than assumed (and has been drawn there), so the group
+            // is not kept.
+            const bool rim = (x == box.left() && box.left() > 0) || (x == box.right() && box.right() < image.width() - 1) ||
+                             (y == box.top() && box.top() > 0) || (y == box.bottom() && box.bottom() < image.height() - 1);
+            if (rim) keepable = false;
+            pixels.push_back(static_cast<std::uint32_t>(y) * width + static_cast<std::uint32_t>(x));
+          }
+        }
+        auto before = under.begin();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          std::copy(before, before + box.width(), row(y) + box.left());
+          before += box.width();
+        }
+        for (std::size_t k = first; k < pixels.size(); ++k) bits[pixels[k]] = pixel;
+      });
+  return keepable;
+}
+
+bool QtDrawingSurface::pending_on_image() {
+  if (pending_on_image_ < 0) pending_on_image_ = image_lines_apply(painter_) ? 1 : 0;
+  return pending_on_image_ == 1;
 }
 
 void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
+  flush();  // the lines held back were given in the old scale
   left_ = left;
   top_ = top;
   scale_height_ = height;
@@ -47,8 +221,8 @@ void QtDrawingSurface::set_scale(double left, double top, double width, double h
 }
 
 QPointF QtDrawingSurface::to_device(double x, double y) const {
-  return {area_.left() + (x - left_) / width_ * area_.width(),
-          area_.top() + (y - top_) / height_ * area_.height()};
+  return {on_device(x, left_, width_, area_.left(), area_.width()),
+          on_device(y, top_, height_, area_.top(), area_.height())};
 }
 
 void QtDrawingSurface::apply_pen() {
@@ -98,8 +272,15 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 }
 
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
-  pending_.emplace_back(to_device(x1, y1), to_device(x2, y2));
+  pending_.push_back({x1, y1, x2, y2});
   if (pending_.size() >= 4096) flush();
+}
+
+void QtDrawingSurface::lines(const float* ends, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, ends += 4) {
+    pending_.push_back({ends[0], ends[1], ends[2], ends[3]});
+    if (pending_.size() >= 4096) flush();
+  }
 }
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
@@ -115,7 +296,8 @@ void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rg
 }
 
 void QtDrawingSurface::circle(double cx, double cy, double r) {
-  flush();
+  // Same pen, same colour: on the image path the held-back lines may follow.
+  if (!pending_.empty() && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
   painter_.drawEllipse(to_device(cx, cy), rr, rr);

@@ -4,17 +4,22 @@
 // upright when y points up.  Lines drawn one after another with one pen are
 // painted together (a diagram's stroke-font labels are many short lines),
 // on an image set pixel by pixel where the pen allows (ui/image_line_raster.h);
-// every other operation, a pen change and the destructor paint them first.
+// every other operation, a pen change, a new scale and the destructor paint
+// them first.  A plain circle in the same pen is the exception on the image
+// path: the lines set their pixels in the pen colour whatever the order, so
+// they stay held back (a stroke-font full stop does not break the batch).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QRectF>
+#include <cstdint>
 #include <vector>
 
 #include "platform/drawing_surface.h"
 
+class QImage;
 class QPainter;
 
 namespace kov::ui {
@@ -43,6 +48,13 @@ class QtDrawingSurface : public DrawingSurface {
   void set_colour(Rgb colour) override;
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
+  void lines(const float* ends, std::size_t count) override;
+  // On a 32-bit image painted pixel by pixel (no shift, no clip), the
+  // group's pixels are listed when it is drawn in a new view and set from
+  // the list while the view stays: lines as the held-back lines would set
+  // them, circles as the painter draws them (found in a box filled with the
+  // pen colour's opposite for the moment).
+  void strokes(const StrokeGroup& group, KeptPixels& kept) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
@@ -66,6 +78,15 @@ class QtDrawingSurface : public DrawingSurface {
 
  private:
   void apply_pen();
+  // Whether the lines held back go onto the image pixel by pixel.
+  bool pending_on_image();
+  // Draws a group's strokes on the painter's image, whole in any case, and
+  // lists the pixels they set; false when the list cannot stand for them (a
+  // circle too large to look at, or one whose outline left its box).
+  bool draw_keeping_pixels(const StrokeGroup& group, QImage& image, std::vector<std::uint32_t>& pixels);
+  struct WorldLine {
+    double x1, y1, x2, y2;
+  };
   QPainter& painter_;
   QRectF area_;
   QColor background_;
@@ -76,7 +97,11 @@ class QtDrawingSurface : public DrawingSurface {
   bool dotted_ = false;
   QColor colour_ = Qt::black;
   QFont font_;
-  std::vector<QLineF> pending_;  // device coordinates
+  // Lines held back, in world coordinates: they are taken to the device
+  // together when they are painted, one tight pass instead of a pass per line.
+  std::vector<WorldLine> pending_;
+  std::vector<QLineF> device_lines_;  // the same on the device, while painting
+  int pending_on_image_ = -1;         // -1 not yet asked
 };
 
 }  // namespace kov::ui

@@ -52,14 +52,14 @@ class ImageHost : public BeamEditorHost {
   void fit() {
     QPainter painter(&image_);
     ui::QtDrawingSurface s(painter, QRectF(0, 0, kWidth, kHeight), Qt::black);
-    draw_all(m_, &r_, s, area_width_twips(), area_height_twips());
+    draw_all(m_, &r_, s, area_width_twips(), area_height_twips(), kMenuPanelTwips, &labels_);
     scale_ = world_scale({m_.View_Left, m_.View_Right, m_.View_Top, m_.View_Bottom}, area_width_twips());
   }
   void Draw_Figle() override {
     QPainter painter(&image_);
     ui::QtDrawingSurface s(painter, QRectF(0, 0, kWidth, kHeight), Qt::black);
     s.set_scale(scale_.left, scale_.top, scale_.width, scale_.height);
-    continuous_beam::Draw_Figle(m_, &r_, s);
+    continuous_beam::Draw_Figle(m_, &r_, s, &labels_);
   }
   void message(const design::Message&) override {}
   bool span_load_list(int) override { return false; }
@@ -76,6 +76,7 @@ class ImageHost : public BeamEditorHost {
   const BeamResults& r_;
   QImage image_;
   WorldScale scale_{};
+  SheetLabelCache labels_;  // as the window keeps them
 };
 
 }  // namespace
