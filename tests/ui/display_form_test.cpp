@@ -95,9 +95,16 @@ QString run_tool(const QString& tool, QStringList arguments, bool* ok) {
   return *ok ? QString::fromUtf8(run.readAllStandardOutput()) : QString();
 }
 
-// The words of a PDF with their boxes on the page, as pdftotext lays them out.
-QString word_boxes(const QString& pdf, bool* ok) {
-  return run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
+// The pages of a PDF and their words with their boxes, as pdftotext lays
+// them out (without the document's title and dates).
+std::string word_boxes(const QString& pdf, bool* ok) {
+  const QString html =
+      run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
+  QStringList kept;
+  for (const QString& line : html.split(u'\n')) {
+    if (line.contains(QLatin1String("<page")) || line.contains(QLatin1String("<word"))) kept << line.trimmed();
+  }
+  return kept.join(u'\n').toStdString();
 }
 
 // A machine with no printer installed: the printer prints into a PDF file
@@ -158,8 +165,9 @@ TEST(Viewer, PrintWithoutPrinterGoesIntoAChosenPdfExactlyAsOnPaper) {
   for (const QString& line : lines) expected << line.simplified();
   EXPECT_EQ(read_back, expected);
   // Page, typeface, size and every word's place as on paper.
-  const QString on_paper = word_boxes(printed, &ok);
+  const std::string on_paper = word_boxes(printed, &ok);
   ASSERT_TRUE(ok);
+  EXPECT_NE(on_paper.find("<word"), std::string::npos);
   EXPECT_EQ(word_boxes(pdf, &ok), on_paper);
 
   // A portrait page whose ink is blue.
