@@ -448,6 +448,7 @@ TEST_F(Window, SoftLayerThenSettlementInTheReport) {
 // The result file of two saves in one visit, byte for byte: the header
 // once, then each report followed by a line end (an empty line).
 TEST_F(Window, TwoSavesAppendToOneFile) {
+  t.app.set_today([] { return QDate(2026, 12, 12); });
   w->shell().command_cal()->click();
   ASSERT_EQ(w->results().state, 1);
   const std::string first = w->results().report;
