@@ -185,7 +185,7 @@ class print_form : public QDialog {
 // Opens the graphics print dialog for a drawing owner and keeps it, with all
 // its settings, while it is hidden for a window pick.  An owner window (the
 // continuous-beam editor, say) registers itself while it is open,
-//   PrintOwnerRegistration registration{app.print_owners(), kOwnerBeam, *this};
+//   ui::PrintOwnerRegistration registration{app.print_owners(), kOwnerBeam, *this};
 // and its print command runs
 //   hand_off_whole_view(app.shared().print, kOwnerBeam, view);
 //   app.shared().Mouse_Mode = "Print";
