@@ -31,12 +31,12 @@
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
+#include "ui/window_placement.h"
 #include "ui/print_owners.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
-#include "ui/window_placement.h"
 
 namespace kov::continuous_beam {
 namespace {

@@ -45,7 +45,7 @@ void print_form::Command3_Click() {
     // The dialog takes the size of the owner's window.
     ui::place_window_frame(*this, QPoint(0, 0));
     const ui::WindowSize outer = drawer ? drawer->outer_size_twips()
-                                    : ui::WindowSize{kDesignedWidth, kDesignedHeight};
+                                        : ui::WindowSize{kDesignedWidth, kDesignedHeight};
     const int inner_width = twips_to_px(outer.width);
     const int inner_height = twips_to_px(outer.height);
     setFixedSize(inner_width, inner_height);
