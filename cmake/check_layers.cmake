@@ -1,7 +1,10 @@
 # The layers of the program, checked by their includes:
 #   - no file of the calculation library includes a Qt header;
 #   - nothing outside src/app includes a header of src/app (the main window
-#     and the designer table are the top of the program).
+#     and the designer table are the top of the program);
+#   - the Qt kit src/ui, which every window uses, includes only itself and
+#     the plain services below it (src/design, src/platform), never a
+#     designer's folder (src/print, src/beam, src/slab, ...).
 include(${SOURCE_DIR}/cmake/KovSources.cmake)
 set(CMAKE_SOURCE_DIR ${SOURCE_DIR})
 kov_collect_sources(calc ui)
@@ -21,8 +24,18 @@ foreach(f IN LISTS calc ui)
     list(APPEND bad "${f} includes the application: ${hits}")
   endif()
 endforeach()
+foreach(f IN LISTS ui)
+  if(NOT f MATCHES "/src/ui/")
+    continue()
+  endif()
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+  list(FILTER hits EXCLUDE REGEX "include[ \t]*\"(ui|design|platform)/")
+  if(hits)
+    list(APPEND bad "${f} includes above the kit: ${hits}")
+  endif()
+endforeach()
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
   message(FATAL_ERROR "Layer violations:\n${bad}")
 endif()
-message(STATUS "calculation library is free of Qt; only src/app includes src/app")
+message(STATUS "calculation library is free of Qt; only src/app includes src/app; src/ui includes only src/ui, src/design and src/platform")

@@ -4,6 +4,8 @@
 
 #include "app/structure_form.h"
 #include "ui/app_context.h"
+#include "ui/deferred_bar_icons.h"
+#include "ui/exit_when_mapped.h"
 #include "ui/fonts.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
@@ -12,6 +14,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  kov::ui::defer_bar_icons();
   // The interface is Chinese, so are the standard dialogs, whatever the
   // system's locale.
   kov::ui::install_qt_chinese_translation(application);
@@ -25,5 +28,6 @@ int main(int argc, char** argv) {
 
   kov::structure_form main_window(app);
   main_window.show();
+  kov::ui::exit_when_mapped_if_asked(main_window);
   return application.exec();
 }

@@ -90,7 +90,6 @@ structure_form::structure_form(ui::AppContext& app, DesignerTable designers, QWi
     Picture1_[i]->setAutoFillBackground(true);
   }
   build_main_page(Picture1_[0]);
-  build_information_pages();
   build_menus();
 
   Timer1_ = new QTimer(this);
@@ -151,15 +150,20 @@ void structure_form::build_main_page(QWidget* page) {
   place(Text1_, 6150, 5050, 1400, 380);
 }
 
-void structure_form::build_information_pages() {
+void structure_form::ensure_page_built(int page) {
+  // The information pages are filled when first shown: measuring and
+  // setting their texts would otherwise delay the main window at start-up.
+  if (page < 1 || page >= kPageCount || page_built_[page]) return;
+  page_built_[page] = true;
   InformationPageActions actions;
   actions.turn = [this](int from, int to) {
+    ensure_page_built(to);
     Picture1_[from]->setVisible(false);
     Picture1_[to]->setVisible(true);
     focus_first_control(Picture1_[to]);
   };
   actions.back_to_main = [this] { show_page(0); };
-  kov::build_information_pages(Picture1_, actions);
+  build_information_page(page, Picture1_[page], actions);
 }
 
 QAction* structure_form::add_item(QMenu* menu, const char* object_name, const QString& caption,
@@ -246,6 +250,7 @@ void structure_form::Form_Load() {
 void structure_form::show_page(int page) {
   for (QWidget* p : Picture1_) p->setVisible(false);
   if (page < 0 || page >= kPageCount) return;
+  ensure_page_built(page);
   Picture1_[page]->setVisible(true);
   focus_first_control(Picture1_[page]);
 }

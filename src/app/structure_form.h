@@ -92,8 +92,9 @@ class structure_form : public QMainWindow {
  private:
   void build_menus();
   void build_main_page(QWidget* page);
-  // Contents and navigation of the information pages 1..7.
-  void build_information_pages();
+  // Contents and navigation of information page `page` (1..7), made the
+  // first time the page is shown.
+  void ensure_page_built(int page);
   void open_designer(int position);
   QAction* add_item(QMenu* menu, const char* object_name, const QString& caption,
                     void (structure_form::*handler)());
@@ -103,6 +104,7 @@ class structure_form : public QMainWindow {
   std::function<QTime()> now_;
   std::function<void()> end_program_;
   std::array<QWidget*, kPageCount> Picture1_{};
+  std::array<bool, kPageCount> page_built_{};
   QListWidget* List1_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;

@@ -284,10 +284,9 @@ void RuledTableWidget::paintEvent(QPaintEvent*) {
 }
 
 // ---------------------------------------------------------------------------
-void build_information_pages(const std::array<QWidget*, 8>& pages,
-                             const InformationPageActions& actions) {
+void build_information_page(int number, QWidget* page, const InformationPageActions& actions) {
   for (const app::InformationPage& info : app::information_pages()) {
-    if (info.number >= 1 && info.number <= 7) build_contents(info, pages[info.number]);
+    if (info.number == number) build_contents(info, page);
   }
   // "下页" on the first and "上页" on the second page of a two-page subject;
   // created before "返回主菜单", so Tab reaches them first.
@@ -299,9 +298,10 @@ void build_information_pages(const std::array<QWidget*, 8>& pages,
   } turns[] = {{2, "Label36", "下页", 3}, {3, "Label39", "上页", 2}, {4, "Label74", "下页", 5},
                {5, "Label87", "上页", 4}, {6, "Label104", "下页", 7}, {7, "Label105", "上页", 6}};
   for (const auto& t : turns) {
+    if (t.page != number) continue;
     const int from = t.page;
     const int to = t.target;
-    auto* l = new PageTurnLabel(QString::fromUtf8(t.text), pages[from],
+    auto* l = new PageTurnLabel(QString::fromUtf8(t.text), page,
                                 [turn = actions.turn, from, to] { turn(from, to); });
     l->setObjectName(QString::fromLatin1(t.name));
     l->setFont(ui::kaiti_font(12));
@@ -314,7 +314,8 @@ void build_information_pages(const std::array<QWidget*, 8>& pages,
   } back[] = {{1, "Command9"}, {2, "Command8"}, {3, "Command7"}, {4, "Command6"},
               {5, "Command5"}, {6, "Command4"}, {7, "Command3"}};
   for (const auto& b : back) {
-    auto* button = new PageButton(QStringLiteral("返回主菜单"), pages[b.page]);
+    if (b.page != number) continue;
+    auto* button = new PageButton(QStringLiteral("返回主菜单"), page);
     button->setObjectName(QString::fromLatin1(b.command));
     place(button, 5900, 5000, 1500, 400);
     QObject::connect(button, &QPushButton::clicked, button, actions.back_to_main);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "app/information_pages.h"
@@ -40,9 +39,8 @@ struct InformationPageActions {
   std::function<void()> back_to_main;
 };
 
-// Fills pages[1..7] with their contents and navigation controls.
-void build_information_pages(const std::array<QWidget*, 8>& pages,
-                             const InformationPageActions& actions);
+// Fills page `number` (1..7) with its contents and navigation controls.
+void build_information_page(int number, QWidget* page, const InformationPageActions& actions);
 
 // Gives the focus to the first control of `page` that takes it from the
 // keyboard.

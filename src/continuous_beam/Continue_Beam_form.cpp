@@ -27,12 +27,12 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "print/print_form.h"
-#include "print/print_owners.h"
 #include "print/print_window.h"
 #include "ui/app_context.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
 #include "ui/window_placement.h"
+#include "ui/print_owners.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_drawing_surface.h"
@@ -143,7 +143,7 @@ Continue_Beam_form::Continue_Beam_form(ui::AppContext& app, QWidget* parent)
   BeamPrintWindow window;
   window.outer_size_twips = [this] {
     const QRect f = frameGeometry();
-    return print::WindowSize{ui::px_to_twips(f.width()), ui::px_to_twips(f.height())};
+    return ui::WindowSize{ui::px_to_twips(f.width()), ui::px_to_twips(f.height())};
   };
   window.window_pick = [this] { cursor(EditorCursor::Pick); };
   print_owner_ = std::make_unique<BeamPrintOwner>(app_, model_, *results_, std::move(window));

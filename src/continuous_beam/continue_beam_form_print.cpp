@@ -41,15 +41,15 @@ void BeamPrintOwner::show_dialog() {
   }
 }
 
-void BeamPrintOwner::draw_preview(print::PrintCanvas& canvas) {
+void BeamPrintOwner::draw_preview(ui::PrintCanvas& canvas) {
   Beam_Print_Draw_pic(model_, results_, canvas.surface);
 }
 
-void BeamPrintOwner::draw_print(print::PrintCanvas& canvas) {
+void BeamPrintOwner::draw_print(ui::PrintCanvas& canvas) {
   Beam_Print_All(model_, results_, canvas.surface);
 }
 
-print::WindowSize BeamPrintOwner::outer_size_twips() const {
+ui::WindowSize BeamPrintOwner::outer_size_twips() const {
   // Without the editor's size the preview keeps the dialog's own.
   if (!window_.outer_size_twips) {
     return {print::print_form::kDesignedWidth, print::print_form::kDesignedHeight};

@@ -19,8 +19,8 @@
 #include "continuous_beam/beam_results.h"
 #include "continuous_beam/continuous_beam_model.h"
 #include "print/print_form.h"
-#include "print/print_owners.h"
 #include "print/print_window.h"
+#include "ui/print_owners.h"
 
 namespace kov::ui {
 class AppContext;
@@ -30,13 +30,13 @@ namespace kov::continuous_beam {
 
 struct BeamPrintWindow {
   // Outer width and height of the editor window, twips.
-  std::function<print::WindowSize()> outer_size_twips;
+  std::function<ui::WindowSize()> outer_size_twips;
   // The dialog hid itself for a window pick (Mouse_Mode "Print", first
   // corner next).  May be empty.
   std::function<void()> window_pick;
 };
 
-class BeamPrintOwner : public print::PrintOwner {
+class BeamPrintOwner : public ui::PrintOwner {
  public:
   BeamPrintOwner(ui::AppContext& app, const ContinuousBeamModel& model, const BeamResults& results,
                  BeamPrintWindow window);
@@ -54,9 +54,9 @@ class BeamPrintOwner : public print::PrintOwner {
   // The dialog while it is hidden for a window pick, else nullptr.
   print::print_form* dialog() const { return host_.form(); }
 
-  void draw_preview(print::PrintCanvas& canvas) override;
-  void draw_print(print::PrintCanvas& canvas) override;
-  print::WindowSize outer_size_twips() const override;
+  void draw_preview(ui::PrintCanvas& canvas) override;
+  void draw_print(ui::PrintCanvas& canvas) override;
+  ui::WindowSize outer_size_twips() const override;
   bool allows_window_pick() const override { return true; }
 
  private:
@@ -67,7 +67,7 @@ class BeamPrintOwner : public print::PrintOwner {
   const BeamResults& results_;
   BeamPrintWindow window_;
   print::PrintDialogHost host_;
-  print::PrintOwnerRegistration registration_;
+  ui::PrintOwnerRegistration registration_;
 };
 
 }  // namespace kov::continuous_beam

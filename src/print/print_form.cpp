@@ -20,10 +20,12 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "print/print_layout.h"
-#include "print/print_owners.h"
 #include "print/print_scale.h"
+#include "print/print_window.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
+#include "ui/pdf_print_file.h"
+#include "ui/print_owners.h"
 #include "ui/printer_access.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_drawing_surface.h"
@@ -301,10 +303,7 @@ void print_form::Form_Load() {
   Printer_Count_ = printers.printer_count();
   QPrinter& printer = printers.printer();
   // Without an installed printer the dialog prints into a PDF file.
-  if (Printer_Count_ <= 0 && printer.outputFormat() != QPrinter::PdfFormat) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
-  }
+  if (Printer_Count_ <= 0) ui::print_into_pdf(printer);
   Print_name_->setText(device_name(printer));
   const QSizeF paper = printable_mm(printer);
   if (!(paper.width() > 0 && paper.height() > 0)) {
@@ -375,7 +374,7 @@ void print_form::Option1_Click() {
 }
 
 void print_form::Option2_Click() {
-  const PrintOwner* o = owner();
+  const ui::PrintOwner* o = owner();
   const bool refused = app_.shared().print.Print_Owner == kOwnerSpiralStair ||
                        (o != nullptr && !o->allows_window_pick());
   if (refused) {
@@ -582,37 +581,22 @@ void print_form::closeEvent(QCloseEvent* event) {
 // Escape does not leave the dialog either.
 void print_form::reject() {}
 
-PrintOwner* print_form::owner() const {
+ui::PrintOwner* print_form::owner() const {
   return app_.print_owners().find(app_.shared().print.Print_Owner);
 }
 
 // ---------------------------------------------------------------------------
 // Printing
 
-bool print_form::ask_pdf_file(QPrinter& printer, QString* chosen) {
-  if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) {
-    return true;
-  }
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::SaveAs;
-  request.title = title();
-  request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|");
-  request.flags = ui::CommonDialog::OverwritePrompt;
-  const ui::FileDialogResult result = app_.prompts().file_dialog(request);
-  if (result.cancelled) return false;
-  *chosen = ui::with_default_extension(result.file_name, QStringLiteral("pdf"));
-  return true;
-}
-
 void print_form::Command1_Click() {
   if (!settings_pass()) return;
-  QPrinter& printer = app_.printers().printer();
-  QString pdf_file;
-  // A cancelled choice of the PDF file ends the command quietly.
-  if (!ask_pdf_file(printer, &pdf_file)) return;
-  if (!pdf_file.isEmpty()) printer.setOutputFileName(pdf_file);
-  const bool printed = print_page();
-  if (!pdf_file.isEmpty()) printer.setOutputFileName(QString());
+  bool printed = false;
+  {
+    ui::PdfPrintFile pdf(app_.prompts(), app_.printers().printer(), title());
+    // A cancelled choice of the PDF file ends the command quietly.
+    if (!pdf.ready()) return;
+    printed = print_page();
+  }
   if (!printed) {
     app_.prompts().message(QStringLiteral("没有安装打印设备，无法打印！"), kBoxMessage, title());
   }
@@ -631,7 +615,7 @@ bool print_form::print_page() {
   paper.offset_x = value_of(Text3_);
   paper.offset_y = value_of(Text4_);
   paper.scale = static_cast<float>(hand.Print_Scale);
-  PrintOwner* drawer = owner();
+  ui::PrintOwner* drawer = owner();
   if (!drawer || !print_page_possible(paper)) return false;
 
   const PrintPage page =
@@ -656,7 +640,7 @@ bool print_form::print_page() {
   // Text sizes read the whole page's height, in the chosen orientation.
   const double page_mm = printer.pageLayout().fullRect(QPageLayout::Millimeter).height();
   surface.set_outer_height_twips(page_mm / 25.4 * 1440.0);
-  PrintCanvas canvas{surface, paper.paper_height / 25.4 * 1440.0, page.page.height};
+  ui::PrintCanvas canvas{surface, paper.paper_height / 25.4 * 1440.0, page.page.height};
   try {
     drawer->draw_print(canvas);
   } catch (...) {

@@ -30,11 +30,10 @@ class QPrinter;
 
 namespace kov::ui {
 class AppContext;
+class PrintOwner;
 }
 
 namespace kov::print {
-
-class PrintOwner;
 
 // Print_Pic: the image of the paper that the previews draw into.  It keeps
 // what is drawn into it until it is cleared.
@@ -142,11 +141,10 @@ class print_form : public QDialog {
   // Checks again, before Preview and Print, the boxes the dialog will use.
   bool settings_pass();
   void show_box_message(const QString& text);
-  bool ask_pdf_file(QPrinter& printer, QString* chosen);
   bool print_page();
   void preview_outline();
-  void preview_detail(PrintOwner* owner);
-  PrintOwner* owner() const;
+  void preview_detail(ui::PrintOwner* owner);
+  ui::PrintOwner* owner() const;
 
   ui::AppContext& app_;
   int Printer_Count_ = 0;
@@ -187,7 +185,7 @@ class print_form : public QDialog {
 // Opens the graphics print dialog for a drawing owner and keeps it, with all
 // its settings, while it is hidden for a window pick.  An owner window (the
 // continuous-beam editor, say) registers itself while it is open,
-//   PrintOwnerRegistration registration{app.print_owners(), kOwnerBeam, *this};
+//   ui::PrintOwnerRegistration registration{app.print_owners(), kOwnerBeam, *this};
 // and its print command runs
 //   hand_off_whole_view(app.shared().print, kOwnerBeam, view);
 //   app.shared().Mouse_Mode = "Print";

@@ -10,8 +10,8 @@
 #include "platform/number_parse.h"
 #include "print/print_form.h"
 #include "print/print_layout.h"
-#include "print/print_owner.h"
 #include "ui/app_context.h"
+#include "ui/print_owner.h"
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -40,12 +40,12 @@ void print_form::Command3_Click() {
   set_grey(Picture2_);
   const bool detail = Option4_->isChecked();
   Command5_->setVisible(!detail);
-  PrintOwner* drawer = owner();
+  ui::PrintOwner* drawer = owner();
   if (detail) {
     // The dialog takes the size of the owner's window.
     ui::place_window_frame(*this, QPoint(0, 0));
-    const WindowSize outer = drawer ? drawer->outer_size_twips()
-                                    : WindowSize{kDesignedWidth, kDesignedHeight};
+    const ui::WindowSize outer = drawer ? drawer->outer_size_twips()
+                                        : ui::WindowSize{kDesignedWidth, kDesignedHeight};
     const int inner_width = twips_to_px(outer.width);
     const int inner_height = twips_to_px(outer.height);
     setFixedSize(inner_width, inner_height);
@@ -113,7 +113,7 @@ void print_form::preview_outline() {
   surface.box(o.frame_x1, o.frame_y1, o.frame_x2, o.frame_y2);
 }
 
-void print_form::preview_detail(PrintOwner* drawer) {
+void print_form::preview_detail(ui::PrintOwner* drawer) {
   PaperSettings paper;
   paper.paper_width = value_of(Text1_);
   paper.paper_height = value_of(Text2_);
@@ -141,7 +141,7 @@ void print_form::preview_detail(PrintOwner* drawer) {
     surface.set_scale(d.system.left, d.system.top, d.system.width, d.system.height);
   };
   apply_system();
-  PrintCanvas canvas{surface, ui::px_to_twips(image.height()), d.system.height};
+  ui::PrintCanvas canvas{surface, ui::px_to_twips(image.height()), d.system.height};
   drawer->draw_preview(canvas);
   apply_system();
   surface.set_pen_width(1);

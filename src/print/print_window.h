@@ -10,6 +10,11 @@
 
 namespace kov::print {
 
+// The owner names of the hand-off (Print_Owner).
+inline constexpr std::string_view kOwnerBeam = "Beam";
+inline constexpr std::string_view kOwnerSpiralStair = "LuoXuanLouTi";
+inline constexpr std::string_view kOwnerWall = "Wall";
+
 struct PrintWindow {
   float left = 0;
   float top = 0;

@@ -16,6 +16,7 @@
 
 #include "platform/number_parse.h"
 #include "print/print_form.h"
+#include "print/print_window.h"
 #include "stair/luoxuan_form_pictures.h"
 #include "stair/spiral_box_rules.h"
 #include "stair/spiral_calculation.h"
@@ -141,7 +142,7 @@ luoxuan_form::luoxuan_form(ui::AppContext& app, QWidget* parent) : QDialog(paren
   build_layout();
   add_validation();
   print_registration_ =
-      std::make_unique<print::PrintOwnerRegistration>(app_.print_owners(), print::kOwnerSpiralStair, *this);
+      std::make_unique<ui::PrintOwnerRegistration>(app_.print_owners(), print::kOwnerSpiralStair, *this);
   Form_Load();
 }
 
@@ -542,15 +543,15 @@ void luoxuan_form::Command2_Click() {
   host.show();
 }
 
-void luoxuan_form::draw_preview(print::PrintCanvas& canvas) {
+void luoxuan_form::draw_preview(ui::PrintCanvas& canvas) {
   draw_spiral_diagrams(canvas.surface, SpiralDiagramTarget::Preview, Arc_Force_, Arc_N_);
 }
 
-void luoxuan_form::draw_print(print::PrintCanvas& canvas) {
+void luoxuan_form::draw_print(ui::PrintCanvas& canvas) {
   draw_spiral_diagrams(canvas.surface, SpiralDiagramTarget::Printer, Arc_Force_, Arc_N_);
 }
 
-print::WindowSize luoxuan_form::outer_size_twips() const {
+ui::WindowSize luoxuan_form::outer_size_twips() const {
   const QRect frame = frameGeometry();
   return {ui::px_to_twips(frame.width()), ui::px_to_twips(frame.height())};
 }

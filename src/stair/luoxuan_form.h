@@ -32,11 +32,11 @@
 #include <string>
 #include <vector>
 
-#include "print/print_owner.h"
-#include "print/print_owners.h"
 #include "stair/spiral_frame.h"
 #include "stair/spiral_input.h"
 #include "ui/designer_shell.h"
+#include "ui/print_owner.h"
+#include "ui/print_owners.h"
 
 class QComboBox;
 class QLabel;
@@ -50,7 +50,7 @@ class KeptPicture;
 // How the shell presents the spiral stair designer: caption, viewer, prompts, file.
 ui::DesignerProfile luoxuan_designer_profile();
 
-class luoxuan_form : public QDialog, public print::PrintOwner {
+class luoxuan_form : public QDialog, public ui::PrintOwner {
   Q_OBJECT
  public:
   explicit luoxuan_form(ui::AppContext& app, QWidget* parent = nullptr);
@@ -77,9 +77,9 @@ class luoxuan_form : public QDialog, public print::PrintOwner {
   design::Outcome calculate();
 
   // Print owner "LuoXuanLouTi": Draw_Print (preview) and Print_Draw (paper).
-  void draw_preview(print::PrintCanvas& canvas) override;
-  void draw_print(print::PrintCanvas& canvas) override;
-  print::WindowSize outer_size_twips() const override;
+  void draw_preview(ui::PrintCanvas& canvas) override;
+  void draw_print(ui::PrintCanvas& canvas) override;
+  ui::WindowSize outer_size_twips() const override;
   bool allows_window_pick() const override { return false; }
 
   // Window-level values.
@@ -115,7 +115,7 @@ class luoxuan_form : public QDialog, public print::PrintOwner {
   ui::AppContext& app_;
   ui::OwnResults results_;
   ui::DesignerShell* shell_ = nullptr;
-  std::unique_ptr<print::PrintOwnerRegistration> print_registration_;
+  std::unique_ptr<ui::PrintOwnerRegistration> print_registration_;
   KeptPicture* Picture1_ = nullptr;
   KeptPicture* Picture2_ = nullptr;
   QPushButton* Command1_ = nullptr;

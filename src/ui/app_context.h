@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "design/shared_values.h"
-#include "print/print_owners.h"
 #include "ui/common_dialog.h"
 #include "ui/display_form.h"
+#include "ui/print_owners.h"
 
 namespace kov::ui {
 
@@ -32,7 +32,7 @@ class AppContext {
   ViewerHost& viewer() { return viewer_; }
   SharedValues& shared() { return shared_; }
   // The drawing windows that can print, by their Print_Owner name.
-  print::PrintOwners& print_owners() { return print_owners_; }
+  ui::PrintOwners& print_owners() { return print_owners_; }
 
   // Today's date, for the result-file headers (the system date unless a
   // test sets another source).
@@ -55,7 +55,7 @@ class AppContext {
   CommonDialog dialog_;
   ViewerHost viewer_;
   SharedValues shared_;
-  print::PrintOwners print_owners_;
+  ui::PrintOwners print_owners_;
   QString editor_program_;
   std::function<QDate()> today_ = [] { return QDate::currentDate(); };
   std::function<void()> end_program_;

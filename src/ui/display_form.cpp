@@ -10,7 +10,9 @@
 
 #include "ui/app_context.h"
 #include "ui/fonts.h"
+#include "ui/pdf_print_file.h"
 #include "ui/printer_access.h"
+#include "ui/prompt_service.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -70,16 +72,26 @@ QString display_form::text() const { return text_; }
 
 void display_form::mnu_print_Click() {
   PrinterAccess& printers = app_.printers();
-  // With no printer installed nothing is printed and nothing is asked.
-  if (printers.printer_count() <= 0) return;
-  CommonDialog& dialog = app_.CommonDialog1();
-  dialog.Flags = CommonDialog::PrintSetup;
   QPrinter& printer = printers.printer();
-  if (!dialog.ShowPrinter(printer)) return;
+  if (printers.printer_count() <= 0) {
+    // With no printer installed the report goes into a PDF file, asked for
+    // in place of the printer set-up.
+    print_into_pdf(printer);
+  } else {
+    CommonDialog& dialog = app_.CommonDialog1();
+    dialog.Flags = CommonDialog::PrintSetup;
+    if (!dialog.ShowPrinter(printer)) return;
+  }
+  PdfPrintFile pdf(app_.prompts(), printer, windowTitle());
+  if (!pdf.ready()) return;  // a cancelled choice prints nothing
   printer.setPageOrientation(QPageLayout::Portrait);
-  // Any printer failure ends the command without a message.
-  print_text_pages(printer, text_, report_font(ChineseFace::song, 14),
-                   QColor(0, 0, 255));
+  const bool printed = print_text_pages(printer, text_, report_font(ChineseFace::song, 14), QColor(0, 0, 255));
+  // A printer's failure ends the command without a message; a PDF file
+  // that could not be written is reported.
+  if (!printed && !pdf.file_name().isEmpty()) {
+    app_.prompts().message(QStringLiteral("文件无法写入：%1").arg(pdf.file_name()), msg::Critical,
+                           windowTitle());
+  }
 }
 
 void display_form::mnu_exit_Click() { hide(); }

@@ -51,7 +51,9 @@ class display_form : public QDialog {
   QAction* mnu_print() const { return mnu_print_; }
   QAction* mnu_exit() const { return mnu_exit_; }
 
-  // "打印[&P]": printer set-up, then the text on portrait pages.
+  // "打印[&P]": printer set-up, then the text on portrait pages in blue
+  // 14-point 宋体.  With no printer installed the text goes into a PDF file
+  // that the user names (ui/pdf_print_file.h) instead.
   void mnu_print_Click();
   // "退出[&X]": hides the viewer; it stays loaded with its text.
   void mnu_exit_Click();

@@ -9,14 +9,17 @@
 
 namespace kov::ui {
 
-SystemPrinterAccess::SystemPrinterAccess() : printer_(std::make_unique<QPrinter>()) {}
+SystemPrinterAccess::SystemPrinterAccess() = default;
 SystemPrinterAccess::~SystemPrinterAccess() = default;
 
 int SystemPrinterAccess::printer_count() const {
   return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
 }
 
-QPrinter& SystemPrinterAccess::printer() { return *printer_; }
+QPrinter& SystemPrinterAccess::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The program's printer: how many printers are installed and the current
-// one, which keeps its settings for the whole run.
+// one, which keeps its settings for the whole run.  Nothing of the printing
+// system is touched before a print is asked for: the printer list is read,
+// and the printer made, when a print command first needs them.
 #pragma once
 
 #include <QString>
@@ -18,11 +20,14 @@ class PrinterAccess {
   virtual QPrinter& printer() = 0;
 };
 
-// The system's printers.
+// The system's printers.  The printer is made on first use (loading the
+// print system costs the start-up some twenty libraries).
 class SystemPrinterAccess : public PrinterAccess {
  public:
   SystemPrinterAccess();
   ~SystemPrinterAccess() override;
+  // Counts the installed printers at each call: one may have been added
+  // since the last print.
   int printer_count() const override;
   QPrinter& printer() override;
 

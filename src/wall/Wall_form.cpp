@@ -65,7 +65,7 @@ Wall_form::Wall_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
   setObjectName(QStringLiteral("Wall_form"));
   build();
   print_host_ = std::make_unique<print::PrintDialogHost>(app_);
-  registration_ = std::make_unique<print::PrintOwnerRegistration>(app_.print_owners(), print::kOwnerWall, *this);
+  registration_ = std::make_unique<ui::PrintOwnerRegistration>(app_.print_owners(), print::kOwnerWall, *this);
   Form_Load();
 }
 
@@ -174,7 +174,7 @@ CanvasTwips Wall_form::canvas_twips() const {
   return {ui::px_to_twips(canvas_->width()), ui::px_to_twips(canvas_->height())};
 }
 
-print::WindowSize Wall_form::outer_size_twips() const {
+ui::WindowSize Wall_form::outer_size_twips() const {
   const QRect f = frameGeometry();
   return {ui::px_to_twips(f.width()), ui::px_to_twips(f.height())};
 }
@@ -414,11 +414,11 @@ void Wall_form::Draw_Figles() {
   canvas_->picture_changed();
 }
 
-void Wall_form::draw_preview(print::PrintCanvas& canvas) {
+void Wall_form::draw_preview(ui::PrintCanvas& canvas) {
   draw_on(canvas.surface, true, palette_colour(0), canvas.device_height_twips, canvas.scale_height);
 }
 
-void Wall_form::draw_print(print::PrintCanvas& canvas) {
+void Wall_form::draw_print(ui::PrintCanvas& canvas) {
   draw_on(canvas.surface, false, palette_colour(0), canvas.device_height_twips, canvas.scale_height);
 }
 

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "print/print_form.h"
-#include "print/print_owner.h"
-#include "print/print_owners.h"
+#include "ui/print_owner.h"
+#include "ui/print_owners.h"
 #include "wall/wall_calculation.h"
 #include "wall/wall_data.h"
 #include "wall/wall_view.h"
@@ -42,7 +42,7 @@ namespace kov::wall {
 
 class Wall_information_form;
 
-class Wall_form : public QDialog, public print::PrintOwner {
+class Wall_form : public QDialog, public ui::PrintOwner {
   // No Q_OBJECT: the window has no signals or slots of its own.
  public:
   explicit Wall_form(ui::AppContext& app, QWidget* parent = nullptr);
@@ -68,9 +68,9 @@ class Wall_form : public QDialog, public print::PrintOwner {
   void Draw_Figles();
 
   // PrintOwner: Wall_Print_Draw and Wall_Print_All.
-  void draw_preview(print::PrintCanvas& canvas) override;
-  void draw_print(print::PrintCanvas& canvas) override;
-  print::WindowSize outer_size_twips() const override;
+  void draw_preview(ui::PrintCanvas& canvas) override;
+  void draw_print(ui::PrintCanvas& canvas) override;
+  ui::WindowSize outer_size_twips() const override;
   bool allows_window_pick() const override { return true; }
 
   // State.
@@ -133,7 +133,7 @@ class Wall_form : public QDialog, public print::PrintOwner {
   std::optional<WallResults> results_;
   std::unique_ptr<Wall_information_form> info_;
   std::unique_ptr<print::PrintDialogHost> print_host_;
-  std::unique_ptr<print::PrintOwnerRegistration> registration_;
+  std::unique_ptr<ui::PrintOwnerRegistration> registration_;
 
   float Wall_Scale_ = 1;
   Rgb Wall_Color_{255, 255, 255};

@@ -60,7 +60,7 @@ struct BeamPrintOwnerTest : ::testing::Test {
   }
 
   BeamPrintWindow window() {
-    return {[] { return print::WindowSize{9600, 7200}; }, [this] { ++picks; }};
+    return {[] { return ui::WindowSize{9600, 7200}; }, [this] { ++picks; }};
   }
   print::PrintWindow view() const {
     return {model.View_Left, model.View_Top, model.View_Right - model.View_Left,
@@ -131,13 +131,13 @@ TEST_F(BeamPrintOwnerTest, APrinterThatFailsWhileDrawingIsReported) {
   BeamPrintOwner beam(t.app, model, results, window());
   // Stands in for the beam under its name: ends the printer's painter, as a
   // failed job does, then lets the beam draw.
-  struct FailingPrinter : print::PrintOwner {
+  struct FailingPrinter : ui::PrintOwner {
     BeamPrintOwner& beam;
     QPrinter& printer;
     bool threw = false;
     FailingPrinter(BeamPrintOwner& b, QPrinter& p) : beam(b), printer(p) {}
-    void draw_preview(print::PrintCanvas& c) override { beam.draw_preview(c); }
-    void draw_print(print::PrintCanvas& c) override {
+    void draw_preview(ui::PrintCanvas& c) override { beam.draw_preview(c); }
+    void draw_print(ui::PrintCanvas& c) override {
       printer.paintEngine()->painter()->end();
       try {
         beam.draw_print(c);
@@ -146,10 +146,10 @@ TEST_F(BeamPrintOwnerTest, APrinterThatFailsWhileDrawingIsReported) {
         throw;
       }
     }
-    print::WindowSize outer_size_twips() const override { return beam.outer_size_twips(); }
+    ui::WindowSize outer_size_twips() const override { return beam.outer_size_twips(); }
     bool allows_window_pick() const override { return true; }
   } failing(beam, t.printers.printer());
-  print::PrintOwnerRegistration stand_in(t.app.print_owners(), "Beam", failing);
+  ui::PrintOwnerRegistration stand_in(t.app.print_owners(), "Beam", failing);
 
   const std::array<Jiont_Data, kMaxJoints> joints = model.joints;
   const float pick = model.Pick_Tol;
@@ -197,7 +197,7 @@ TEST_F(BeamPrintOwnerTest, ACalculatedBeamFromAFileThroughTheDialogToPaper) {
   fit.set_outer_height_twips(9000);
   ASSERT_TRUE(draw_all(read, &calculated, fit, 14000, 9000));
 
-  BeamPrintOwner owner(t.app, read, calculated, {[] { return print::WindowSize{14000, 9000}; }, {}});
+  BeamPrintOwner owner(t.app, read, calculated, {[] { return ui::WindowSize{14000, 9000}; }, {}});
   // The user picks a print window over the upper left part of the sheet
   // (the structure figure and most of the moment envelope), so the masks
   // cut the sheet.

@@ -14,11 +14,12 @@
 #include <filesystem>
 
 #include "print/print_form.h"
-#include "print/print_owners.h"
+#include "print/print_window.h"
 #include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "test_print_owner.h"
+#include "ui/print_owners.h"
 #include "ui/twips.h"
 
 namespace kov::print {
@@ -40,7 +41,7 @@ void type_and_enter(QLineEdit* box, const QString& text) {
 struct PrintDialog : ::testing::Test {
   test::UiTestContext t;
   test::TestPrintOwner owner;
-  std::unique_ptr<PrintOwnerRegistration> registration;
+  std::unique_ptr<ui::PrintOwnerRegistration> registration;
   PrintDialogHost host{t.app};
 
   void SetUp() override {
@@ -64,7 +65,7 @@ struct PrintDialog : ::testing::Test {
     owner.top = top;
     owner.width = width;
     owner.height = height;
-    registration = std::make_unique<PrintOwnerRegistration>(t.app.print_owners(), name, owner);
+    registration = std::make_unique<ui::PrintOwnerRegistration>(t.app.print_owners(), name, owner);
   }
   // A continuous beam whose view is 2000 x 900 drawing units.
   void beam() { hand_off(kOwnerBeam, -100, 500, 2000, -900); }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "print/print_owners.h"
 #include "print/print_window.h"
 
 namespace kov::print {

@@ -9,16 +9,16 @@
 #include <QPointF>
 #include <stdexcept>
 
-#include "print/print_owner.h"
+#include "ui/print_owner.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov::test {
 
-class TestPrintOwner : public print::PrintOwner {
+class TestPrintOwner : public ui::PrintOwner {
  public:
   // The owner's whole view.
   double left = 0, top = 0, width = 1, height = -1;
-  print::WindowSize outer{9000, 7000};
+  ui::WindowSize outer{9000, 7000};
   double square_side = 0;  // none when 0
   bool pick_allowed = true;
   bool fail_print = false;    // throws halfway through the print
@@ -33,20 +33,20 @@ class TestPrintOwner : public print::PrintOwner {
   double scale_height = 0;
   double surface_height_twips = 0;  // what the surface itself reports
 
-  void draw_preview(print::PrintCanvas& canvas) override {
+  void draw_preview(ui::PrintCanvas& canvas) override {
     ++previews;
     canvas.surface.clear();
     draw(canvas, fail_preview);
   }
-  void draw_print(print::PrintCanvas& canvas) override {
+  void draw_print(ui::PrintCanvas& canvas) override {
     ++prints;
     draw(canvas, fail_print);
   }
-  print::WindowSize outer_size_twips() const override { return outer; }
+  ui::WindowSize outer_size_twips() const override { return outer; }
   bool allows_window_pick() const override { return pick_allowed; }
 
  private:
-  void draw(print::PrintCanvas& canvas, bool fail) {
+  void draw(ui::PrintCanvas& canvas, bool fail) {
     DrawingSurface& s = canvas.surface;
     device_height_twips = canvas.device_height_twips;
     surface_height_twips = s.outer_height_twips();

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
 
 #include "support/ui_test_context.h"
 #include "ui/display_form.h"
@@ -78,13 +85,137 @@ TEST(Viewer, ExitHidesAndKeepsItLoadedCloseBoxUnloads) {
   EXPECT_FALSE(t.app.viewer().loaded());
 }
 
-TEST(Viewer, PrintWithoutPrinterAsksNothingAndPrintsNothing) {
-  UiTestContext t;
+// A tool of poppler-utils run on a file: its standard output, or an empty
+// text with `ok` false when the tool could not run.
+QString run_tool(const QString& tool, QStringList arguments, bool* ok) {
+  QProcess run;
+  run.start(tool, arguments);
+  *ok = run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit &&
+        run.exitCode() == 0;
+  return *ok ? QString::fromUtf8(run.readAllStandardOutput()) : QString();
+}
+
+// The pages of a PDF and their words with their boxes, as pdftotext lays
+// them out (without the document's title and dates).
+std::string word_boxes(const QString& pdf, bool* ok) {
+  const QString html =
+      run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
+  QStringList kept;
+  for (const QString& line : html.split(u'\n')) {
+    if (line.contains(QLatin1String("<page")) || line.contains(QLatin1String("<word"))) kept << line.trimmed();
+  }
+  return kept.join(u'\n').toStdString();
+}
+
+// A machine with no printer installed: the printer prints into a PDF file
+// that has no name yet.
+void remove_the_printer(UiTestContext& t) {
   t.printers.set_printer_count(0);
+  t.printers.printer().setOutputFileName(QString());
+}
+
+TEST(Viewer, PrintWithoutPrinterGoesIntoAChosenPdfExactlyAsOnPaper) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    GTEST_SKIP() << "poppler-utils is not installed";
+  }
+  const QStringList lines = {QStringLiteral("梁截面设计计算结果"),
+                             QStringLiteral("b=250mm  h=500mm  混凝土 C20"),
+                             QStringLiteral("M=120.00kN*m  As=1164mm^2")};
+  const QString report = lines.join(QStringLiteral("\r\n"));
+
+  // On paper: the printer set-up, then the report.
+  UiTestContext paper;
+  paper.prompts.answer_printer_setup(true);
+  paper.app.viewer().show(report_placement(), report);
+  paper.app.viewer().form().mnu_print_Click();
+  const QString printed = QString::fromStdString(paper.printers.pdf_path());
+  ASSERT_TRUE(QFile::exists(printed));
+
+  // No printer: the report goes into the PDF file the user names; a name
+  // without an extension gets ".pdf".
+  UiTestContext t;
+  remove_the_printer(t);
+  t.printers.printer().setPageOrientation(QPageLayout::Landscape);
+  t.prompts.choose_file(QString::fromStdString(t.dir.file("梁的报告")));
+  t.app.viewer().show(report_placement(), report);
+  t.app.viewer().form().mnu_print_Click();
+  const QString pdf = QString::fromStdString(t.dir.file("梁的报告.pdf"));
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());  // asked again next time
+  EXPECT_TRUE(t.prompts.records_of(test::ScriptedPrompts::Kind::Printer).empty());
+  EXPECT_TRUE(t.prompts.records_of(test::ScriptedPrompts::Kind::Message).empty());
+  // The Save As of the graphics print dialog, titled by the viewer.
+  const auto files = t.prompts.records_of(test::ScriptedPrompts::Kind::File);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].request.kind, ui::FileDialogKind::SaveAs);
+  EXPECT_EQ(files[0].request.title, QStringLiteral("梁的计算结果"));
+  EXPECT_EQ(files[0].request.filter, QStringLiteral("PDF Files (*.pdf)|*.pdf|"));
+  EXPECT_EQ(files[0].request.flags, ui::CommonDialog::OverwritePrompt);
+
+  bool ok = false;
+  const QString text = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+  ASSERT_TRUE(ok);
+  // The report's lines in order (the PDF's text keeps one blank of several).
+  QStringList read_back;
+  for (const QString& line : text.split(u'\n')) {
+    if (!line.trimmed().isEmpty()) read_back << line.simplified();
+  }
+  QStringList expected;
+  for (const QString& line : lines) expected << line.simplified();
+  EXPECT_EQ(read_back, expected);
+  // Page, typeface, size and every word's place as on paper.
+  const std::string on_paper = word_boxes(printed, &ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NE(on_paper.find("<word"), std::string::npos);
+  EXPECT_EQ(word_boxes(pdf, &ok), on_paper);
+
+  // A portrait page whose ink is blue.
+  const QString stem = QString::fromStdString(t.dir.file("page"));
+  run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), pdf, stem}, &ok);
+  ASSERT_TRUE(ok);
+  const QImage page(stem + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  const QByteArray shots = qgetenv("KOV_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) page.save(QString::fromLocal8Bit(shots) + QStringLiteral("/viewer_pdf_page.png"));
+  EXPECT_GT(page.height(), page.width());
+  int inked = 0, not_blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (std::min({c.red(), c.green(), c.blue()}) >= 200) continue;
+      ++inked;
+      not_blue += c.blue() - std::max(c.red(), c.green()) < 40 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 100);
+  EXPECT_EQ(not_blue, 0);
+}
+
+TEST(Viewer, PrintWithoutPrinterCancelledWritesNothing) {
+  UiTestContext t;
+  remove_the_printer(t);
+  t.prompts.cancel_file();
   t.app.viewer().form().set_text(QStringLiteral("报告"));
   t.app.viewer().form().mnu_print_Click();
-  EXPECT_TRUE(t.prompts.records().empty());
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(t.printers.pdf_path())));
+  EXPECT_TRUE(QDir(QString::fromStdString(t.dir.path().string())).isEmpty());
+  EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());
+  EXPECT_EQ(t.prompts.records().size(), 1u);  // the file dialog alone
+}
+
+TEST(Viewer, PrintIntoAPdfThatCannotBeWrittenIsReported) {
+  UiTestContext t;
+  remove_the_printer(t);
+  const QString unwritable = QString::fromStdString(t.dir.file("no such folder/report.pdf"));
+  t.prompts.choose_file(unwritable).answer_message(ui::Answer::Ok);
+  t.app.viewer().show(report_placement(), QStringLiteral("报告"));
+  t.app.viewer().form().mnu_print_Click();
+  const auto m = t.prompts.records_of(test::ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + unwritable);
+  EXPECT_EQ(m[0].title, QStringLiteral("梁的计算结果"));
+  EXPECT_EQ(m[0].style, ui::msg::Critical);
 }
 
 TEST(Viewer, PrintCancelledAtSetUpPrintsNothing) {

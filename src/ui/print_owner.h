@@ -21,7 +21,7 @@
 
 #include "platform/drawing_surface.h"
 
-namespace kov::print {
+namespace kov::ui {
 
 // Where an owner draws.  Text sizes in points follow from the target's
 // height:  points = device_height_twips x text height (drawing units) /
@@ -55,4 +55,4 @@ class PrintOwner {
   virtual bool allows_window_pick() const = 0;
 };
 
-}  // namespace kov::print
+}  // namespace kov::ui

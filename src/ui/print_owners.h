@@ -7,14 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "print/print_owner.h"
+#include "ui/print_owner.h"
 
-namespace kov::print {
-
-// The owner names of the hand-off.
-inline constexpr std::string_view kOwnerBeam = "Beam";
-inline constexpr std::string_view kOwnerSpiralStair = "LuoXuanLouTi";
-inline constexpr std::string_view kOwnerWall = "Wall";
+namespace kov::ui {
 
 class PrintOwners {
  public:
@@ -42,4 +37,4 @@ class PrintOwnerRegistration {
   PrintOwner& owner_;
 };
 
-}  // namespace kov::print
+}  // namespace kov::ui

@@ -1,6 +1,6 @@
-#include "print/print_owners.h"
+#include "ui/print_owners.h"
 
-namespace kov::print {
+namespace kov::ui {
 
 void PrintOwners::add(std::string_view name, PrintOwner& owner) {
   owners_[std::string(name)] = &owner;
@@ -24,4 +24,4 @@ PrintOwnerRegistration::PrintOwnerRegistration(PrintOwners& owners, std::string_
 
 PrintOwnerRegistration::~PrintOwnerRegistration() { owners_.remove(name_, owner_); }
 
-}  // namespace kov::print
+}  // namespace kov::ui
