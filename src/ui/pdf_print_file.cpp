@@ -20,7 +20,7 @@ PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QStr
   request.kind = FileDialogKind::SaveAs;
   request.title = title;
   request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|");
-  request.flags = CommonDialog::OverwritePrompt;
+  request.flags = CommonDialog::OverwritePrompt | CommonDialog::PathMustExist;
   const FileDialogResult result = prompts.file_dialog(request);
   if (result.cancelled) {
     ready_ = false;

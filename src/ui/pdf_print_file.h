@@ -2,7 +2,8 @@
 // a PDF file, which the user names for every print job in a Save As dialog
 // (title of the printing window, filter "PDF Files (*.pdf)", a question
 // before an existing file is overwritten, ".pdf" added to a name without an
-// extension).  A cancelled choice prints nothing.
+// extension, a name in a folder that does not exist refused in the dialog).
+// A cancelled choice prints nothing.
 #pragma once
 
 #include <QString>

@@ -151,7 +151,7 @@ TEST(Viewer, PrintWithoutPrinterGoesIntoAChosenPdfExactlyAsOnPaper) {
   EXPECT_EQ(files[0].request.kind, ui::FileDialogKind::SaveAs);
   EXPECT_EQ(files[0].request.title, QStringLiteral("梁的计算结果"));
   EXPECT_EQ(files[0].request.filter, QStringLiteral("PDF Files (*.pdf)|*.pdf|"));
-  EXPECT_EQ(files[0].request.flags, ui::CommonDialog::OverwritePrompt);
+  EXPECT_EQ(files[0].request.flags, ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist);
 
   bool ok = false;
   const QString text = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
