@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
     runtime.emplace();
     if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
   }
+  // The standard file dialog keeps its last folder and view in the user's
+  // configuration (QtProject.conf); a run keeps them in a folder of its own,
+  // so tests neither read what a user left there nor leave anything behind.
+  QTemporaryDir config;
+  if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   kov::ui::use_interface_fonts();
   kov::ui::install_qt_chinese_translation(app);
