@@ -1,5 +1,6 @@
 #include "stair/slab_stair_sketch.h"
 
+#include <cmath>
 #include <string>
 
 namespace kov::stair {
@@ -18,7 +19,9 @@ void arrow_down(DrawingSurface& s, double x, double top, double bottom) {
 }
 
 // A row of load arrows over [x1, x2] whose tips follow the slab's top face
-// from height y1 to y2, with its label.
+// from height y1 to y2, with its label above the row's middle (over a
+// sloping row raised by the row's rise over the label's half width, so the
+// row's line passes under the label's far end).
 void load_row(DrawingSurface& s, double x1, double y1, double x2, double y2, const char* label) {
   const int n = 4;
   const double gap = 22;
@@ -29,7 +32,8 @@ void load_row(DrawingSurface& s, double x1, double y1, double x2, double y2, con
     arrow_down(s, x, y - gap, y);
   }
   s.line(x1, y1 - 3 - gap, x2, y2 - 3 - gap);
-  s.text((x1 + x2) / 2 - 6, (y1 + y2) / 2 - gap - 18, label);
+  const double slope = x2 > x1 ? std::fabs(y2 - y1) / (x2 - x1) : 0.0;
+  s.text((x1 + x2) / 2 - 6, (y1 + y2) / 2 - gap - 18 - 8 * slope, label);
 }
 
 // A support symbol under the point (x, y): a triangle on a hatched base.
@@ -75,10 +79,11 @@ void draw_slab_stair_sketch(DrawingSurface& s) {
   s.text(kAx + 9, kLowY + kSlab + 1, "A");
   s.text(kBx - 4, kLowY + kSlab + 4, "B");
   s.text(kCx + 6, kHighY + kSlab + 2, "C");
-  s.text(kDx + 4, kHighY + kSlab + 2, "D");
+  s.text(kDx + 11, kHighY + kSlab + 2, "D");  // clear of the support's hatching
 
   // Loads.
-  load_row(s, kAx, kLowY, kBx - 8, kLowY, "q2");
+  // The landing's row ends short of B, leaving room for the step height h'.
+  load_row(s, kAx, kLowY, kBx - 18, kLowY, "q2");
   load_row(s, kBx + run, kLowY - rise, kCx, kHighY, "q1");
   load_row(s, kCx, kHighY, kDx, kHighY, "q3");
 
