@@ -1,5 +1,7 @@
 #include "ui/program_file_dialog.h"
 
+#include "ui/common_dialog.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
@@ -102,7 +104,7 @@ ProgramFileDialog::ProgramFileDialog(QWidget* parent, FileDialogKind kind, int f
     setAcceptMode(QFileDialog::AcceptOpen);
     // Without "file must exist" a new name is accepted (in a folder that
     // exists, where the flags ask for that).
-    setFileMode((flags_ & kFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    setFileMode((flags_ & CommonDialog::FileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   // The overwrite question is asked here, in the program's words and box.
   setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -121,18 +123,18 @@ void ProgramFileDialog::accept() {
   if (info.isDir() || (name_box != nullptr && name_box->text() == QLatin1String(".."))) {
     return QFileDialog::accept();
   }
-  if ((flags_ & kFileMustExist) != 0 && !info.exists()) {
+  if ((flags_ & CommonDialog::FileMustExist) != 0 && !info.exists()) {
     ask_(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
          msg::Exclamation);
     return;
   }
-  if ((flags_ & kPathMustExist) != 0 && !info.absoluteDir().exists()) {
+  if ((flags_ & CommonDialog::PathMustExist) != 0 && !info.absoluteDir().exists()) {
     ask_(QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
              .arg(QDir::toNativeSeparators(info.absolutePath())),
          msg::Exclamation);
     return;
   }
-  if (kind_ == FileDialogKind::SaveAs && (flags_ & kOverwritePrompt) != 0 && info.exists()) {
+  if (kind_ == FileDialogKind::SaveAs && (flags_ & CommonDialog::OverwritePrompt) != 0 && info.exists()) {
     const Answer replace = ask_(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
                                 msg::Exclamation + msg::YesNo);
     if (replace != Answer::Yes) return;

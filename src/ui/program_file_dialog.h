@@ -2,11 +2,11 @@
 // the checks its flags ask for, made in the dialog before it closes, and a
 // detail view that reads in Chinese and shows its sizes and dates whole.
 //
-// Flags (added together):
-//   2     Save As: ask before an existing file is replaced;
-//   2048  the folder of the chosen file must exist (the file need not:
-//         File > Edit starts a new file that way);
-//   4096  Open: the chosen file must exist.
+// Flags (CommonDialog's bits, added together):
+//   OverwritePrompt (2)   Save As: ask before an existing file is replaced;
+//   PathMustExist (2048)  the folder of the chosen file must exist (the file
+//                         need not: File > Edit starts a new file that way);
+//   FileMustExist (4096)  Open: the chosen file must exist.
 // A refused name is reported over the dialog, which stays open for another
 // name; a folder name opens that folder, as always.
 #pragma once
@@ -28,10 +28,6 @@ class ProgramFileDialog : public QFileDialog {
   using Ask = std::function<Answer(const QString& text, int style)>;
 
   ProgramFileDialog(QWidget* parent, FileDialogKind kind, int flags, Ask ask);
-
-  static constexpr int kOverwritePrompt = 2;
-  static constexpr int kPathMustExist = 2048;
-  static constexpr int kFileMustExist = 4096;
 
   void accept() override;
 

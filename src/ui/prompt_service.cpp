@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "ui/common_dialog.h"
 #include "ui/message_box_width.h"
 #include "ui/program_file_dialog.h"
 
@@ -250,7 +251,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update_suffix);
   update_suffix(dialog.selectedNameFilter());
   if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
-  new TypedPathKeeper(dialog, (request.flags & ProgramFileDialog::kFileMustExist) != 0);  // owned by the dialog
+  new TypedPathKeeper(dialog, (request.flags & CommonDialog::FileMustExist) != 0);  // owned by the dialog
 
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;

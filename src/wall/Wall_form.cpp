@@ -405,11 +405,10 @@ void Wall_form::Draw_Figles() {
   QImage& picture = canvas_->picture();
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  {
-    ui::QtDrawingSurface surface(painter, QRectF(0, 0, canvas_->width(), canvas_->height()), canvas_->background());
-    surface.set_scale(view_->left, view_->top, view_->width, view_->height);
-    draw_on(surface, true, Wall_Color_, ui::px_to_twips(frameGeometry().height()), view_->height);
-  }  // the surface paints the lines it still holds (the sketch ends with lines) while the painter is active
+  ui::QtDrawingSurface surface(painter, QRectF(0, 0, canvas_->width(), canvas_->height()), canvas_->background());
+  surface.set_scale(view_->left, view_->top, view_->width, view_->height);
+  draw_on(surface, true, Wall_Color_, ui::px_to_twips(frameGeometry().height()), view_->height);
+  surface.flush();  // the lines still held (the sketch ends with lines), painted while the painter is active
   painter.end();
   canvas_->picture_changed();
 }

@@ -29,6 +29,7 @@
 #include <string>
 
 #include "beam_results_fixture.h"
+#include "benchmarks/largest_continuous_beam.h"
 #include "continuous_beam/beam_view_steps.h"
 #include "continuous_beam/beam_window_drawing.h"
 #include "ui/qt_drawing_surface.h"
@@ -109,24 +110,12 @@ BeamResults sheet_results(int spans) {
   return r;
 }
 
-// The largest beam the editor holds, with every result figure.
+// The largest beam the editor holds, with every result figure: the beam the
+// drawing benchmark times.
 ContinuousBeamModel largest_beam() {
-  ContinuousBeamModel m;
-  m.global.span_count = 20;
-  m.global.civil_defence = true;
-  m.global.Check2 = true;
-  Apply_Global_Data(m);
-  for (int i = 1; i <= 20; ++i) {
-    if (i % 4 == 0) m.span(i).Arc_f = 1.5f;
-    for (const LoadFamily f : {LoadFamily::Dead, LoadFamily::Live, LoadFamily::Ren}) {
-      SpanLoads& l = m.loads(f, i);
-      for (int k = 0; k < kMaxLoadsPerSpan; ++k) {
-        l.load[static_cast<std::size_t>(k)] = {6, 0.25f, 0.5f, 12.5f + static_cast<float>(k), 33.3f, 1};
-      }
-      l.n = kMaxLoadsPerSpan;
-    }
-  }
-  return m;
+  return benchmarks::largest_continuous_beam([](int k) {
+    return Beam_Load{6, 0.25f, 0.5f, 12.5f + static_cast<float>(k), 33.3f, 1};
+  });
 }
 
 // What happens after the fit of the view.
