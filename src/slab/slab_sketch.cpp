@@ -13,6 +13,9 @@ namespace {
 constexpr int kGreen = 10, kCyan = 11, kRed = 12;
 constexpr Rgb kLabelColour{0, 255, 0};
 constexpr Rgb kMarkerFill{255, 0, 0};
+// Borders of the corner markers, 1 pixel: red, but the upper-right marker's
+// is the window-text colour (black), so that it shows as a ring round its dot.
+constexpr Rgb kMarkerBorder[4] = {{255, 0, 0}, {0, 0, 0}, {255, 0, 0}, {255, 0, 0}};
 
 void setup(DrawingSurface& s) {
   s.set_scale(0, 0, 2000, 2000);
@@ -199,9 +202,13 @@ SlabSketchFigures draw_slab_sketch(DrawingSurface& surface, const SlabInput& in)
                 figures.Shape1.y + figures.Shape1.height);
     surface.set_pen_width(1);
   }
-  surface.set_colour(kMarkerFill);
-  for (const SlabSketchFigure& m : figures.markers)
-    if (m.visible) surface.filled_ellipse(m.x + 75, m.y + 75, 75, 75, kMarkerFill);
+  surface.set_pen_width(1);
+  for (std::size_t i = 0; i < figures.markers.size(); ++i) {
+    const SlabSketchFigure& m = figures.markers[i];
+    if (!m.visible) continue;
+    surface.set_colour(kMarkerBorder[i]);
+    surface.filled_ellipse(m.x + 75, m.y + 75, 75, 75, kMarkerFill);
+  }
   return figures;
 }
 

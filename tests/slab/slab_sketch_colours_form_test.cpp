@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <cmath>
+#include <numbers>
 
 #include "slab/slab_form.h"
 #include "support/picture_colours.h"
@@ -70,6 +71,60 @@ TEST_F(SlabSketchColours, Rectangle) {
   f = dimensions("Lx", "Ly");
   f.push_back({"simply supported lower edge, dotted line", along(500, 1400, 1300, 1400), kCyan, 5});
   check("slab_sketch_rectangle_simple_lower", f);
+}
+
+// All four edges free: a red dot at every corner.  The upper-right marker
+// is ringed by a black border one pixel wide, the other three by red: every
+// ray from its centre crosses, at the marker's edge, a pixel of black ink
+// (laid over the red fill, the ground or the yellow outline beneath).
+TEST_F(SlabSketchColours, UpperRightCornerMarkerHasItsBlackBorder) {
+  for (QComboBox* edge : {form->List_Left(), form->List_up(), form->List_Right(), form->List_Down()}) {
+    form->set_list_position(edge, 0);
+  }
+  const QImage image = picture();
+  test::keep_image(image, QStringLiteral("slab_sketch_corner_markers"));
+  const double k = form->Pic()->width() / 2000.0;
+  const double radius = 75 * k;  // px
+  auto black_border_rays = [&](double x, double y) {
+    int rays = 0;
+    for (int a = 0; a < 72; ++a) {
+      const double angle = a * 5 * std::numbers::pi / 180;
+      bool dark = false;
+      for (double r = radius - 1.5; r <= radius + 1.5 && !dark; r += 0.25) {
+        const QPoint p(static_cast<int>(std::floor(x * k + r * std::cos(angle))),
+                       static_cast<int>(std::floor(y * k + r * std::sin(angle))));
+        // Black ink over the fill, the ground or the outline beneath the marker.
+        for (const QColor& under : {kRed, kGround, kYellow}) {
+          dark = dark || test::shows(image.pixel(p), Qt::black, under, test::kAntialiasedCover);
+        }
+      }
+      rays += dark ? 1 : 0;
+    }
+    return rays;
+  };
+  // Corners of the 1200 x 1200 rectangle centred on (900, 900).
+  struct Corner {
+    const char* name;
+    double x, y;
+    bool black;
+  };
+  const Corner corners[] = {{"upper left", 300, 300, false},
+                            {"upper right", 1500, 300, true},
+                            {"lower left", 300, 1500, false},
+                            {"lower right", 1500, 1500, false}};
+  for (const Corner& c : corners) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(test::shows(image.pixel(QPoint(static_cast<int>(c.x * k), static_cast<int>(c.y * k))), kRed,
+                            kGround))
+        << "fill";
+    // A ring of some 9 pixels across: at its four diagonal points the
+    // smoothed 1-pixel border is too faint to count.
+    if (c.black) {
+      EXPECT_GE(black_border_rays(c.x, c.y), 64);
+    } else {
+      EXPECT_EQ(black_border_rays(c.x, c.y), 0);
+    }
+  }
 }
 
 // An isosceles triangle of base and height 1200: red outline, the support
