@@ -78,7 +78,8 @@ constexpr int kNoBeam = 2;                // "无梯梁"
 constexpr double kShortestStraight = 200;  // mm: a shorter accepted length becomes 0
 constexpr double kNoStraightBelow = 10;    // mm: a length below this gives no straight part
 
-// Sizes of the diagram pictures (twips) and of their drawings (units).
+// Sizes of the diagram pictures (twips) and of their drawings (units); the
+// sheet is at least kSheetWidth x kSheetHeight and grows to the window.
 constexpr int kPageSize = 3500;
 constexpr int kSheetWidth = 8650, kSheetHeight = 6100;
 constexpr double kSheetUnitsWide = 10500, kSheetUnitsHigh = 7000;
@@ -334,11 +335,22 @@ void luoxuan_form::build_layout() {
   }
   outer->addLayout(buttons);
 
-  // The window holds at least the sheet below its menu bar.
+  // The window holds at least the designed sheet below its menu bar.
   outer->activate();
-  const int bar = shell_->menu_bar()->sizeHint().height();
+  QMenuBar* menu = shell_->menu_bar();
   const QSize hint = sizeHint();
-  setFixedSize(std::max(hint.width(), Picture2_->width()), std::max(hint.height(), Picture2_->height() + bar));
+  setFixedSize(std::max(hint.width(), Picture2_->width()),
+               std::max(hint.height(), Picture2_->height() + menu->sizeHint().height()));
+  // The menu bar's height at the window's width, as the layout gives it.
+  const int wrapped = menu->heightForWidth(width());
+  const int bar = std::max(wrapped > 0 ? wrapped : menu->sizeHint().height(), menu->minimumSizeHint().height());
+  // The sheet covers the whole window below the menu bar, the four buttons
+  // included, whatever room this platform's controls take; its drawing
+  // (10500 x 7000 units) is scaled to it.  Its two buttons stay at its top
+  // right corner.
+  Picture2_->resize_picture(QSize(width(), height() - bar));
+  Command1_->move(Picture2_->width() - Command1_->width(), 0);
+  Command2_->move(Command1_->x() - Command2_->width(), 0);
   // Above every control: the page view over the sketch, the sheet above it.
   Picture1_->move(0, bar);
   Picture2_->move(0, bar);

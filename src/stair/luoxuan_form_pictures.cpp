@@ -20,6 +20,12 @@ KeptPicture::KeptPicture(int width_twips, int height_twips, double scale_width, 
   image_.fill(background_);
 }
 
+void KeptPicture::resize_picture(QSize size) {
+  image_ = QImage(size, QImage::Format_RGB32);
+  image_.fill(background_);
+  setFixedSize(size);
+}
+
 void KeptPicture::draw(const std::function<void(DrawingSurface&)>& routine) {
   {
     QPainter painter(&image_);

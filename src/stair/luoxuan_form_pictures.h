@@ -21,6 +21,10 @@ class KeptPicture : public QWidget {
   KeptPicture(int width_twips, int height_twips, double scale_width, double scale_height, QColor background,
               QWidget* parent);
 
+  // Gives the picture a new size in device pixels: its drawing coordinates
+  // still run over the whole picture, and the kept image starts blank.
+  void resize_picture(QSize size);
+
   // Draws into the kept image (the routine clears it where it must).
   void draw(const std::function<void(DrawingSurface&)>& routine);
   const QImage& image() const { return image_; }

@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/pdf_print_file.h"
 #include "ui/printer_access.h"
+#include "ui/report_columns.h"
 #include "ui/prompt_service.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -40,6 +41,8 @@ display_form::display_form(AppContext& app) : app_(app) {
   display_result_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   display_result_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   display_result_->setFont(report_font(ChineseFace::kai, 12));
+  // The report's columns as in its GBK file: a two-byte character two columns wide.
+  new ReportColumnLayout(display_result_->document(), display_result_->font());
   QPalette pal = display_result_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);

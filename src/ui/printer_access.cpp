@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/report_columns.h"
 
 namespace kov::ui {
 
@@ -21,25 +25,6 @@ QPrinter& SystemPrinterAccess::printer() {
   return *printer_;
 }
 
-namespace {
-
-// Breaks one line into pieces no wider than `width` (device units).
-QStringList wrap_line(const QString& line, const QFontMetricsF& metrics, double width) {
-  QStringList pieces;
-  QString current;
-  for (const QChar ch : line) {
-    if (!current.isEmpty() && metrics.horizontalAdvance(current + ch) > width) {
-      pieces << current;
-      current.clear();
-    }
-    current += ch;
-  }
-  pieces << current;
-  return pieces;
-}
-
-}  // namespace
-
 bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
                       const QColor& colour) {
   QPainter painter;
@@ -51,18 +36,21 @@ bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
   const double width = page.width();
   const double height = page.height();
   const double line_height = metrics.lineSpacing();
+  // Laid out in the columns of the report's GBK file.
+  const ReportColumns columns(painter.font(), &printer);
+  const int max_columns = std::max(1, static_cast<int>(std::floor(width / columns.column_width())));
   double y = 0;
   QString normalised = text;
   normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   normalised += u'\n';  // the printed text is followed by a line end
   const QStringList lines = normalised.split(u'\n');
   for (int i = 0; i + 1 < lines.size(); ++i) {
-    for (const QString& piece : wrap_line(lines[i], metrics, width)) {
+    for (const QString& piece : columns.wrap(lines[i], max_columns)) {
       if (y + line_height > height && y > 0) {
         printer.newPage();
         y = 0;
       }
-      painter.drawText(QPointF(0, y + metrics.ascent()), piece);
+      columns.draw_line(painter, QPointF(0, y + metrics.ascent()), piece);
       y += line_height;
     }
   }

@@ -36,8 +36,10 @@ class SystemPrinterAccess : public PrinterAccess {
 };
 
 // Prints a text from the top left of the printable area in `font` and
-// `colour`, starting a new page whenever the next line does not fit; a line
-// wider than the page is broken onto further lines.  Ends the document.
+// `colour`, every character at its column of the report's GBK file
+// (ui/report_columns.h), starting a new page whenever the next line does not
+// fit; a line wider than the page is broken onto further lines.  Ends the
+// document.
 // Returns false when the printer could not be started.
 bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
                       const QColor& colour);

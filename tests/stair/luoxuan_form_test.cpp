@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 
@@ -21,7 +22,9 @@
 #include "print/print_form.h"
 #include "stair/luoxuan_form.h"
 #include "stair/luoxuan_form_pictures.h"
+#include "support/report_columns_check.h"
 #include "support/ui_test_context.h"
+#include "ui/display_form.h"
 #include "ui/range_check.h"
 
 namespace kov::stair {
@@ -432,6 +435,106 @@ TEST_F(LuoxuanWindow, DisplayShowsTheReportThenThePageViewAndTheSheet) {
   form->Command1()->click();
   EXPECT_FALSE(form->Picture2()->isVisible());
   EXPECT_TRUE(form->Picture1()->isVisible());
+}
+
+// The sheet covers the whole window below its menu bar, the four buttons
+// included: nothing of the input page (no label such as "l3=", "h3=", "H3=",
+// no box, no button) shows beside it or is cut by its edge.
+TEST_F(LuoxuanWindow, DisplayedSheetCoversTheWindowBelowItsMenuBar) {
+  calculate();
+  form->shell().display()->click();
+  ASSERT_TRUE(form->Picture2()->isVisible());
+  save_shot(*form, "luoxuan_sheet_cover.png");
+  const QRect sheet = form->Picture2()->geometry();
+  const QWidget* bar = form->shell().menu_bar();
+  const int below_bar = bar->geometry().bottom() + 1;
+  EXPECT_NEAR(sheet.left(), 0, 2);
+  EXPECT_NEAR(sheet.top(), below_bar, 2);
+  EXPECT_NEAR(sheet.right(), form->width() - 1, 2);
+  EXPECT_NEAR(sheet.bottom(), form->height() - 1, 2);
+  int controls = 0;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || w == bar || bar->isAncestorOf(w) || w == form->Picture2() ||
+        form->Picture2()->isAncestorOf(w) || w == form->Picture1() || form->Picture1()->isAncestorOf(w)) {
+      continue;
+    }
+    ++controls;
+    const QRect r(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    EXPECT_TRUE(sheet.contains(r)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+  }
+  EXPECT_GT(controls, 40);
+  for (const char* name : {"Label5", "Label15", "Label23"}) {
+    const QLabel* l = form->label(name);
+    EXPECT_TRUE(sheet.contains(QRect(l->mapTo(form.get(), QPoint(0, 0)), l->size()))) << name;
+  }
+  for (QPushButton* b : {form->shell().command_cal(), form->shell().display(), form->shell().command_save(),
+                         form->shell().command_return()}) {
+    EXPECT_TRUE(sheet.contains(QRect(b->mapTo(form.get(), QPoint(0, 0)), b->size())))
+        << b->text().toStdString();
+  }
+  // The sheet's buttons at its top right corner; its six diagrams drawn over
+  // the whole sheet: the green axes of the right column near its right edge.
+  EXPECT_EQ(form->Command1()->geometry().right(), sheet.width() - 1);
+  EXPECT_EQ(form->Command1()->y(), 0);
+  EXPECT_EQ(form->Command2()->geometry().right() + 1, form->Command1()->x());
+  const QImage image = form->Picture2()->image();
+  EXPECT_EQ(image.size(), sheet.size());
+  const int axis_y = static_cast<int>(std::lround(2000.0 / 7000 * image.height()));
+  const int axis_end = static_cast<int>((7300.0 + 2800) / 10500 * image.width());
+  EXPECT_EQ(image.pixelColor(axis_end - 3, axis_y), QColor(0, 255, 0));
+}
+
+// The report's third line in the viewer and on its printed page: every
+// character at its column of the GBK result file, so that what follows the
+// first "°" (and the Greek letters) stands where the file puts it.  The
+// column width is read from the line itself, before its first Greek letter.
+TEST_F(LuoxuanWindow, ReportLinesKeepTheColumnsOfTheResultFile) {
+  calculate();
+  const QString report = QString::fromStdString(form->Result_Text());
+  const QString line = report.split(QStringLiteral("\r\n")).at(2);
+  ASSERT_TRUE(line.startsWith(QStringLiteral("  弧段爬升高度H1="))) << line.toStdString();
+  ASSERT_TRUE(line.contains(u'°'));
+  const std::vector<int> bytes = test::gbk_byte_columns(line);
+  const int greek = static_cast<int>(line.indexOf(QStringLiteral("Φ")));
+  const int degree = static_cast<int>(line.indexOf(u'°'));
+  ASSERT_GT(greek, 10);
+
+  bool shown = false;
+  t.prompts.on_modal([&](QDialog& window) {
+    auto& viewer = static_cast<ui::display_form&>(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    const std::vector<int> x = test::character_x(*viewer.display_result(), 2);
+    ASSERT_EQ(x.size(), bytes.size());
+    const double column = static_cast<double>(x[static_cast<std::size_t>(greek)] - x[0]) / bytes[static_cast<std::size_t>(greek)];
+    EXPECT_GT(column, 4);
+    EXPECT_NEAR(x[static_cast<std::size_t>(degree) + 1] - x[0], bytes[static_cast<std::size_t>(degree) + 1] * column, 1.0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      EXPECT_NEAR(x[i] - x[0], bytes[i] * column, 1.0) << i << " " << line.mid(static_cast<int>(i), 1).toStdString();
+    }
+    shown = true;
+  });
+  form->shell().display()->click();
+  EXPECT_TRUE(shown);
+
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils";
+  t.prompts.answer_printer_setup(true);
+  t.app.viewer().form().mnu_print_Click();
+  bool ok = false;
+  const std::vector<test::PlacedWord> placed =
+      test::printed_line(test::printed_words(QString::fromStdString(t.printers.pdf_path()), &ok), line);
+  ASSERT_TRUE(ok);
+  ASSERT_GE(placed.size(), 4u);
+  // The first two words ("弧段爬升高度H1=...m," and "爬升角") give the column.
+  ASSERT_LT(placed[1].index, greek);
+  const auto at = [&](const test::PlacedWord& w) { return bytes[static_cast<std::size_t>(w.index)]; };
+  const double column = (placed[1].x - placed[0].x) / (at(placed[1]) - at(placed[0]));
+  EXPECT_GT(column, 3);
+  bool after_degree = false;
+  for (const test::PlacedWord& w : placed) {
+    EXPECT_NEAR(w.x - placed[0].x, (at(w) - at(placed[0])) * column, 0.1) << line.mid(w.index).toStdString();
+    after_degree = after_degree || w.index > degree;
+  }
+  EXPECT_TRUE(after_degree);
 }
 
 TEST_F(LuoxuanWindow, PrintHandsOffTheWholeViewAndPrintsSixDiagramsToPdf) {
