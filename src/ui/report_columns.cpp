@@ -28,6 +28,7 @@ char32_t code_point(const QString& text, int i) {
 
 int gbk_columns(char32_t c) {
   if (c < 0x80) return 1;
+  if (c >= 0x4E00 && c <= 0x9FA5) return 2;  // the unified ideographs, all in GBK
   bool lossy = false;
   const std::string utf8 = QString::fromUcs4(&c, 1).toUtf8().toStdString();
   const std::string gbk = utf8_to_gbk(utf8, &lossy);

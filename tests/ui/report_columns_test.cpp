@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "support/kept_pictures.h"
 #include "support/report_columns_check.h"
 #include "support/ui_test_context.h"
 #include "ui/display_form.h"
@@ -67,6 +68,7 @@ TEST(ReportColumns, ViewerShowsEveryCharacterAtItsColumn) {
   t.prompts.on_modal([&](QDialog& window) {
     auto& viewer = static_cast<ui::display_form&>(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    test::keep_screenshot(viewer, QStringLiteral("report_columns_viewer"));
     const QPlainTextEdit& box = *viewer.display_result();
     const std::vector<int> digits = test::character_x(box, 0);
     ASSERT_EQ(digits.size(), static_cast<std::size_t>(kDigits.size()));
@@ -96,6 +98,7 @@ TEST(ReportColumns, PrintedPagePutsEveryWordAtItsColumn) {
   t.prompts.answer_printer_setup(true);
   t.app.viewer().show(placement(), (QStringList{kDigits} + kLines).join(QStringLiteral("\r\n")));
   t.app.viewer().form().mnu_print_Click();
+  test::keep_file(QString::fromStdString(t.printers.pdf_path()), QStringLiteral("report_columns_page.pdf"));
   bool ok = false;
   const std::vector<test::PrintedWord> words = test::printed_words(QString::fromStdString(t.printers.pdf_path()), &ok);
   ASSERT_TRUE(ok);
