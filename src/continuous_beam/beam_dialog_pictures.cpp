@@ -14,7 +14,9 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGrey{192, 192, 192};
 
 // Span of the load pictures: from x0 to x1 at height y (pixels, y down).
-constexpr double x0 = 14, x1 = 122, beam_y = 54;
+// The member stands high enough for the dimension names under the supports
+// to stay whole above the picture's lower edge (80).
+constexpr double x0 = 14, x1 = 122, beam_y = 48;
 
 void arrow_down(DrawingSurface& s, double x, double top, double tip) {
   s.line(x, top, x, tip);
@@ -33,6 +35,13 @@ void label(DrawingSurface& s, double x, double y, const char* text) {
   s.text(x - s.text_width(text) / 2, y, text);
 }
 
+// A load's name centred on x, its letters (descender included) ending two
+// pixels above the highest point `top` of the load under it.
+void label_above(DrawingSurface& s, double x, double top, const char* text) {
+  s.set_font(FontSpec{"宋体", 8.0, true});
+  label(s, x, top - 2 - s.text_height(text), text);
+}
+
 // Simply supported span: the member and a triangle under each end.
 void span(DrawingSurface& s) {
   s.set_colour(kGreen);
@@ -47,7 +56,7 @@ void span(DrawingSurface& s) {
 }
 
 // Red dimension line below the span between the fractions f0 and f1, with
-// its name written under it.
+// its name written under it, clear of the line.
 void dimension(DrawingSurface& s, double f0, double f1, const char* name) {
   const double y = beam_y + 16;
   const double xa = x0 + f0 * (x1 - x0), xb = x0 + f1 * (x1 - x0);
@@ -55,7 +64,7 @@ void dimension(DrawingSurface& s, double f0, double f1, const char* name) {
   s.line(xa, y, xb, y);
   s.line(xa, y - 3, xa, y + 3);
   s.line(xb, y - 3, xb, y + 3);
-  label(s, (xa + xb) / 2, y + 1, name);
+  label(s, (xa + xb) / 2, y + 3, name);
 }
 
 // A distributed transverse load: its outline height h(f) (pixels above the
@@ -102,32 +111,32 @@ void draw_load_picture(DrawingSurface& s, int code) {
     }
     case 2:
       distributed(s, 0, 1, [q](double) { return q * 0.7; });
-      label(s, 68, beam_y - q * 0.7 - 12, "q");
+      label_above(s, 68, beam_y - 2 - q * 0.7, "q");
       dimension(s, 0, 1, "L");
       break;
     case 3:
       distributed(s, 0, 1, [q](double f) { return q * std::min({1.0, f / 0.25, (1 - f) / 0.25}); });
-      label(s, 68, beam_y - q - 12, "q");
+      label_above(s, 68, beam_y - 2 - q, "q");
       dimension(s, 0, 0.25, "a");
       dimension(s, 0.25, 0.75, "b");
       dimension(s, 0.75, 1, "a");
       break;
     case 4:
       distributed(s, 0, 1, [q](double f) { return q * (1 - std::fabs(2 * f - 1)); });
-      label(s, 68, beam_y - q - 12, "q");
+      label_above(s, 68, beam_y - 2 - q, "q");
       dimension(s, 0, 1, "L");
       break;
     case 5:
       distributed(s, 0.25, 0.75, [q](double f) { return q * (1 - std::fabs(4 * f - 2)); });
-      label(s, 68, beam_y - q - 12, "q");
+      label_above(s, 68, beam_y - 2 - q, "q");
       dimension(s, 0, 0.25, "a");
       dimension(s, 0.25, 0.75, "b");
       dimension(s, 0.75, 1, "a");
       break;
     case 6:
       distributed(s, 0.2, 0.8, [q](double f) { return q * (0.4 + (f - 0.2) / 0.6 * 0.6); });
-      label(s, x0 + 0.2 * (x1 - x0), beam_y - q * 0.4 - 12, "q1");
-      label(s, x0 + 0.8 * (x1 - x0), beam_y - q - 12, "q2");
+      label_above(s, x0 + 0.2 * (x1 - x0), beam_y - 2 - q * 0.4, "q1");
+      label_above(s, x0 + 0.8 * (x1 - x0), beam_y - 2 - q, "q2");
       dimension(s, 0, 0.2, "a");
       dimension(s, 0.2, 0.8, "b");
       break;
@@ -142,8 +151,8 @@ void draw_load_picture(DrawingSurface& s, int code) {
       }
       s.line(x0 + 0.2 * (x1 - x0), beam_y - 10, x0 + 0.2 * (x1 - x0), beam_y - 2);
       s.line(x0 + 0.8 * (x1 - x0), beam_y - 10, x0 + 0.8 * (x1 - x0), beam_y - 2);
-      label(s, x0 + 0.2 * (x1 - x0), beam_y - 22, "q1");
-      label(s, x0 + 0.8 * (x1 - x0), beam_y - 22, "q2");
+      label_above(s, x0 + 0.2 * (x1 - x0), beam_y - 10, "q1");
+      label_above(s, x0 + 0.8 * (x1 - x0), beam_y - 10, "q2");
       dimension(s, 0, 0.2, "a");
       dimension(s, 0.2, 0.8, "b");
       break;
@@ -204,13 +213,16 @@ void draw_span_type_picture(DrawingSurface& s, int type) {
   s.line(dim_x, yl, dim_x, yr);
   s.line(dim_x - 4, yl, dim_x + 4, yl);
   s.line(dim_x - 4, yr, dim_x + 4, yr);
-  s.text(dim_x + (concave ? 2 : -12), my - 5, "Ly");
+  // Ly beside its line, on the side away from the member, a blank clear of it.
+  s.text(concave ? dim_x + 3 : dim_x - 3 - s.text_width("Ly"), my - s.text_height("Ly") / 2, "Ly");
   if (type != 0) {
     s.set_dotted(true);
     s.line(xl, yl, xr, yr);
     s.set_dotted(false);
     s.line(mx, my, crown_x, crown_y);
-    s.text(mx + 3, (my + crown_y) / 2 - 5, "f");
+    // f right of the rise line's middle (the line leans right on a concave
+    // arch).
+    s.text(std::max(mx, crown_x) + 3, (my + crown_y) / 2 - s.text_height("f") / 2, "f");
   }
 }
 

@@ -12,12 +12,19 @@ void label(DrawingSurface& s, double cx, double cy, const std::string& text) {
   s.text(cx - s.text_width(text) / 2, cy - s.text_height(text) / 2, text);
 }
 
-// A horizontal dimension from x1 to x2 at height y, its text above.
-void dim_x(DrawingSurface& s, double x1, double x2, double y, const std::string& text) {
+enum class Side { Above, Below, Right };
+
+// A horizontal dimension from x1 to x2 at height y, its text above, below
+// or past its right end (where the outlines leave no room across it).
+void dim_x(DrawingSurface& s, double x1, double x2, double y, const std::string& text, Side side = Side::Above) {
   s.line(x1, y, x2, y);
   s.line(x1, y - kTick, x1, y + kTick);
   s.line(x2, y - kTick, x2, y + kTick);
-  label(s, (x1 + x2) / 2, y - 120, text);
+  if (side == Side::Right) {
+    label(s, x2 + 60 + s.text_width(text) / 2, y, text);
+  } else {
+    label(s, (x1 + x2) / 2, side == Side::Above ? y - 120 : y + 130, text);
+  }
 }
 
 // A vertical dimension from y1 to y2 at x, its text to the left.
@@ -58,9 +65,9 @@ void draw_footing_sketch(DrawingSurface& s) {
   s.box(x0 + sb1 + sb2, y0 + sl1 + sl2, x1 - sb1 - sb2, y1 - sl1 - sl2);
   s.filled_box(cx - ca / 2, cy - ch / 2, cx + ca / 2, cy + ch / 2, palette_colour(7));
   dim_x(s, x0, x1, y0 - 200, "b");
-  dim_x(s, x0, x0 + sb1, y1 + 200, "b1");
-  dim_x(s, x0 + sb1, x0 + sb1 + sb2, y1 + 200, "b2");
-  dim_x(s, cx - ca / 2, cx + ca / 2, cy - ch / 2 - 40, "a");
+  dim_x(s, x0, x0 + sb1, y1 + 200, "b1", Side::Below);
+  dim_x(s, x0 + sb1, x0 + sb1 + sb2, y1 + 200, "b2", Side::Below);
+  dim_x(s, cx - ca / 2, cx + ca / 2, cy - ch / 2 - 40, "a", Side::Right);
   dim_y(s, y0, y1, x0 - 250, "l");
   dim_y(s, y1 - sl1, y1, x1 + 350, "l1");
   dim_y(s, y1 - sl1 - sl2, y1 - sl1, x1 + 350, "l2");

@@ -1,5 +1,6 @@
 #include "prestress/prestress_section_sketch.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -51,10 +52,12 @@ void text_centred(DrawingSurface& s, double x, double y, std::string_view t) {
   s.text(x - s.text_width(t) / 2, y + s.text_height(t) / 2, t);
 }
 
+enum class Side { Above, Below, Left };
+
 // Horizontal dimension at height y from x1 to x2, extension lines from the
-// outline at height `from`, the symbol above or below.
+// outline at height `from`, the symbol above, below or left of its line.
 void horizontal_dimension(DrawingSurface& s, double x1, double x2, double y, double from,
-                          std::string_view symbol, bool above) {
+                          std::string_view symbol, Side side) {
   s.line(x1, y, x2, y);
   if (from != y) {
     const double past = from > y ? y - kOverrun : y + kOverrun;
@@ -63,11 +66,17 @@ void horizontal_dimension(DrawingSurface& s, double x1, double x2, double y, dou
   }
   for (double x : {x1, x2}) s.line(x - kTick, y - kTick, x + kTick, y + kTick);
   const double h = s.text_height(symbol);
-  text_centred(s, (x1 + x2) / 2, above ? y + kTextGap + h / 2 : y - kTextGap - h / 2, symbol);
+  if (side == Side::Left) {
+    text_left_at(s, x1 - kTick - kTextGap - s.text_width(symbol), y, symbol);
+  } else {
+    text_centred(s, (x1 + x2) / 2, side == Side::Above ? y + kTextGap + h / 2 : y - kTextGap - h / 2, symbol);
+  }
 }
 
 // Vertical dimension at x from y1 to y2, extension lines from x = `from1`
-// (at y1) and x = `from2` (at y2), the symbol left or right of it.
+// (at y1) and x = `from2` (at y2), the symbol left or right of it.  A
+// dimension shorter than its symbol has the symbol past its y2 end,
+// clear of the extension line there.
 void vertical_dimension(DrawingSurface& s, double x, double y1, double y2, double from1, double from2,
                         std::string_view symbol, bool left) {
   s.line(x, y1, x, y2);
@@ -79,7 +88,10 @@ void vertical_dimension(DrawingSurface& s, double x, double y1, double y2, doubl
   extension(from2, y2);
   for (double y : {y1, y2}) s.line(x - kTick, y - kTick, x + kTick, y + kTick);
   const double w = s.text_width(symbol);
-  text_left_at(s, left ? x - kTextGap - w : x + kTextGap, (y1 + y2) / 2, symbol);
+  const double h = s.text_height(symbol);
+  double y = (y1 + y2) / 2;
+  if (std::fabs(y2 - y1) < h + 2 * kTextGap) y = y2 > y1 ? y2 + kTextGap + h / 2 : y2 - kTextGap - h / 2;
+  text_left_at(s, left ? x - kTextGap - w : x + kTextGap, y, symbol);
 }
 
 }  // namespace
@@ -109,9 +121,10 @@ void draw_prestress_section_sketch(DrawingSurface& s) {
 
   s.set_palette_colour(kPrestressSketchDimensions);
   // Widths.
-  horizontal_dimension(s, kTopFlangeLeft, kWebLeft, 132, kTop, "b1", true);
-  horizontal_dimension(s, kBottomFlangeLeft, kWebLeft, 12, kBottom, "b2", false);
-  horizontal_dimension(s, kWebLeft, kWebRight, 72, 72, "b", true);
+  horizontal_dimension(s, kTopFlangeLeft, kWebLeft, 132, kTop, "b1", Side::Above);
+  // b2 beside its line: under it the picture's lower edge is too near.
+  horizontal_dimension(s, kBottomFlangeLeft, kWebLeft, 12, kBottom, "b2", Side::Left);
+  horizontal_dimension(s, kWebLeft, kWebRight, 72, 72, "b", Side::Above);
   // Heights, on the left.
   vertical_dimension(s, 8, kBottom, kTop, kBottomFlangeLeft, kTopFlangeLeft, "h", true);
   vertical_dimension(s, 32, kTopFlangeUnder, kTop, kTopFlangeLeft, kTopFlangeLeft, "hf1", true);
@@ -120,7 +133,7 @@ void draw_prestress_section_sketch(DrawingSurface& s) {
   // upper zone from the top face.
   vertical_dimension(s, 128, kBottom, kAsLevel, kBottomFlangeRight, 104, "as", false);
   vertical_dimension(s, 146, kBottom, kApLevel, kBottomFlangeRight, 84, "ap", false);
-  vertical_dimension(s, 128, kAs1Level, kTop, 116, kTopFlangeRight, "a's", false);
+  vertical_dimension(s, 128, kTop, kAs1Level, kTopFlangeRight, 116, "a's", false);
   vertical_dimension(s, 146, kAp1Level, kTop, 84, kTopFlangeRight, "a'p", false);
 }
 

@@ -55,7 +55,8 @@ void vertical_dimension(DrawingSurface& s, double y_t, double y_b, double x_r, c
   s.line(x_r + 200, y_t, x_r + 500, y_t);
   s.line(x_r + 200, y_b, x_r + 500, y_b);
   s.line(x_r + 350, y_t, x_r + 350, y_b);
-  label(s, x_r + 350 - s.text_width(text), 900 - s.text_height(text) / 2, text);
+  // A blank (45 units, 3 pixels) left of the line.
+  label(s, x_r + 350 - 45 - s.text_width(text), 900 - s.text_height(text) / 2, text);
   end_dot(s, x_r + 350, y_t);
   end_dot(s, x_r + 350, y_b);
 }

@@ -76,7 +76,7 @@ void draw_slab_stair_sketch(DrawingSurface& s) {
   // Supports at A and D, letters at the joints.
   support(s, kAx, kLowY + kSlab);
   support(s, kDx, kHighY + kSlab);
-  s.text(kAx + 9, kLowY + kSlab + 1, "A");
+  s.text(kAx + 12, kLowY + kSlab + 1, "A");  // clear of the support's base
   s.text(kBx - 4, kLowY + kSlab + 4, "B");
   s.text(kCx + 6, kHighY + kSlab + 2, "C");
   s.text(kDx + 11, kHighY + kSlab + 2, "D");  // clear of the support's hatching
@@ -97,8 +97,8 @@ void draw_slab_stair_sketch(DrawingSurface& s) {
   s.text((kCx + kDx) / 2 - 6, dim_y + 3, "l3");
   s.text((kAx + kBx) / 2 - 2, kLowY + kSlab + 12, "h2");
   s.text((kBx + kCx) / 2 + 8, (kLowY + kHighY) / 2 + 10, "h1");
-  s.text((kCx + kDx) / 2, kHighY + kSlab + 12, "h3");
-  const double rise_x = kDx + 20;
+  s.text((kCx + kDx) / 2 - 6, kHighY + kSlab + 12, "h3");
+  const double rise_x = kDx + 26;  // a blank right of D
   s.line(rise_x, kHighY, rise_x, kLowY);
   s.line(rise_x - 4, kHighY, rise_x + 4, kHighY);
   s.line(rise_x - 4, kLowY, rise_x + 4, kLowY);

@@ -82,17 +82,24 @@ void draw_spiral_stair_sketch(DrawingSurface& s) {
   label(s, C.x + out * nC.x, C.y + out * nC.y, "C");
   label(s, D.x + out * nC.x, D.y + out * nC.y, "D");
   label(s, (A.x + B.x) / 2, (A.y + B.y) / 2 - kHalfWidth - 120, "L2");
-  label(s, (C.x + D.x) / 2 - kHalfWidth - 150, (C.y + D.y) / 2, "L3");
+  // L3 on the inner side of CD, as L2 stands on the inner side of AB, so
+  // that it reads apart from the support mark D.
+  label(s, (C.x + D.x) / 2 - (kHalfWidth + 150) * nC.x, (C.y + D.y) / 2 - (kHalfWidth + 150) * nC.y, "L3");
 
   // Radius R1 from O to B, the angle alpha at O, the width b at C.
   s.set_colour(green);
   s.line(kCx, kCy, B.x, B.y);
-  label(s, kCx + 110, (kCy + B.y) / 2, "R1");
+  // R1 a blank left of the radius OB, in the open sector below O (right
+  // of OB the angle names of the columns stand).
+  s.text(kCx - 75 - s.text_width("R1"), kCy + 300 - s.text_height("R1") / 2, "R1");
   s.line(kCx, kCy, C.x, C.y);
   polyline_arc(s, 200, t0, t1, false);
-  const P am = on_circle(t0 + 0.5 * kSweep, 110);
+  // α outside its arc, halfway round; O in the open sector between OC and
+  // OB, where the arc does not run.
+  const P am = on_circle(t0 + 0.5 * kSweep, 300);
   label(s, am.x, am.y, "α");
-  label(s, kCx + 80, kCy + 80, "O");
+  const P om = on_circle(t1 + 0.5 * (2 * std::numbers::pi - kSweep), 140);
+  label(s, om.x, om.y, "O");
   const P bm = on_circle(t0 + 0.5 * kSweep, kR + kHalfWidth + 150);
   label(s, bm.x, bm.y, "b");
 
@@ -112,7 +119,7 @@ void draw_spiral_stair_sketch(DrawingSurface& s) {
     s.filled_box(c.x - 60, c.y - 60, c.x + 60, c.y + 60, red);
     const P l = on_circle(t, kR + kHalfWidth + 200);
     label(s, l.x, l.y, names[i]);
-    const P a = on_circle(t - 0.12, 470);
+    const P a = on_circle(t - 0.3, 470);  // inside the angle, clear of its line
     label(s, a.x, a.y, angles[i]);
   }
 }
