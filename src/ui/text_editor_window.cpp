@@ -1,6 +1,7 @@
 #include "ui/text_editor_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,28 @@
 namespace kov::ui {
 namespace {
 const QString kTitle = QStringLiteral("文本编辑");
+
+QString encoding_name(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("GBK");
 }
+
+// The wait cursor over the program's windows while a file is read and laid
+// out (a 20 MB file takes a noticeable time).
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { restore(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+  void restore() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+
+ private:
+  bool active_ = true;
+};
+}  // namespace
 
 TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts) {
@@ -34,6 +56,11 @@ TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
   save_action->setShortcut(QKeySequence::Save);
   file->addAction(QStringLiteral("另存为[&A]..."), this, [this] { save_as(); });
   file->addSeparator();
+  reopen_gbk_ = file->addAction(QStringLiteral("以 GBK 重新打开[&G]"), this,
+                                [this] { reopen_as(TextEncoding::Gbk); });
+  reopen_utf8_ = file->addAction(QStringLiteral("以 UTF-8 重新打开[&U]"), this,
+                                 [this] { reopen_as(TextEncoding::Utf8); });
+  file->addSeparator();
   file->addAction(QStringLiteral("退出[&X]"), this, [this] { close(); });
   connect(editor_->document(), &QTextDocument::modificationChanged, this,
           [this](bool) { update_title(); });
@@ -43,6 +70,7 @@ TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
 
 bool TextEditorWindow::open_file(const QString& path) {
   path_ = path;
+  editor_->setReadOnly(false);
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink() && info.absoluteDir().exists()) {
     // A new file: empty, GBK with CR LF like every file of the program.
@@ -53,9 +81,12 @@ bool TextEditorWindow::open_file(const QString& path) {
     update_title();
     return true;
   }
+  WaitCursor wait;
+  update_title();  // the name in the title bar while the file is read
   const auto bytes = read_file_bytes(path.toStdString());
   disk_bytes_ = bytes;
   if (!bytes) {
+    wait.restore();
     prompts_.message(QStringLiteral("无法读取文件：%1").arg(path), msg::Critical, kTitle);
     format_ = DecodedText{};
     editor_->clear();
@@ -63,18 +94,75 @@ bool TextEditorWindow::open_file(const QString& path) {
     update_title();
     return false;
   }
-  format_ = decode_text_file(*bytes);
+  DecodedText decoded = decode_text_file(*bytes);
+  wait.restore();  // show_text() keeps it while the text is laid out
+  show_text(std::move(decoded));
+  return true;
+}
+
+void TextEditorWindow::show_text(DecodedText decoded) {
+  WaitCursor wait;
+  format_ = std::move(decoded);
+  editor_->setReadOnly(false);
   editor_->setPlainText(QString::fromStdString(format_.text));
   editor_->document()->setModified(false);
+  // The widget splits lines at a lone CR as well and holds no text it cannot
+  // show; what it holds must be the decoded text itself, or a save would
+  // change bytes the user never touched.
+  const bool lossless = format_.lossless && current_text() == format_.text;
+  format_.text.clear();  // the widget holds the text from here on
   update_title();
+  if (lossless) return;
+  editor_->setReadOnly(true);
+  update_title();
+  wait.restore();
+  const TextEncoding other =
+      format_.encoding == TextEncoding::Gbk ? TextEncoding::Utf8 : TextEncoding::Gbk;
+  prompts_.message(
+      QStringLiteral("文件“%1”中有按%2编码不能原样读入的字节或混用的行尾，存盘会改变它们，"
+                     "所以以只读方式打开。\n\n"
+                     "如果是编码判断错了，可以用“文件”菜单的“以 %3 重新打开”。")
+          .arg(QFileInfo(path_).fileName(), encoding_name(format_.encoding), encoding_name(other)),
+      msg::Exclamation, kTitle);
+}
+
+bool TextEditorWindow::reopen_as(TextEncoding encoding) {
+  if (!disk_bytes_) {
+    // Not read from disk (a new file): the text will be saved in the chosen
+    // encoding.
+    format_.encoding = encoding;
+    update_title();
+    return true;
+  }
+  if (modified()) {
+    const Answer answer = prompts_.message(
+        QStringLiteral("文件已修改，以 %1 重新打开将放弃所做的修改。是否继续？").arg(encoding_name(encoding)),
+        msg::YesNo + msg::Question, kTitle);
+    if (answer != Answer::Yes) return false;
+  }
+  const auto bytes = read_file_bytes(path_.toStdString());
+  if (!bytes) {
+    prompts_.message(QStringLiteral("无法读取文件：%1").arg(path_), msg::Critical, kTitle);
+    return false;
+  }
+  disk_bytes_ = bytes;
+  show_text(decode_text_file(*bytes, encoding));
   return true;
+}
+
+std::string TextEditorWindow::current_text() const {
+  // toPlainText() would turn no-break spaces into blanks; the raw text keeps
+  // every character and separates the lines by paragraph separators.
+  QString text = editor_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text.toStdString();
 }
 
 bool TextEditorWindow::modified() const { return editor_->document()->isModified(); }
 
 bool TextEditorWindow::write_to(const QString& path) {
   DecodedText out = format_;
-  out.text = editor_->toPlainText().toStdString();
+  out.text = current_text();
   bool lossy = false;
   const std::string bytes = encode_text_file(out, &lossy);
   if (lossy) {
@@ -90,6 +178,7 @@ bool TextEditorWindow::write_to(const QString& path) {
   }
   disk_bytes_ = bytes;
   path_ = path;
+  editor_->setReadOnly(false);  // the file now holds exactly this text
   editor_->document()->setModified(false);
   update_title();
   return true;
@@ -105,6 +194,12 @@ bool TextEditorWindow::changed_on_disk() const {
 
 bool TextEditorWindow::save() {
   if (path_.isEmpty()) return save_as();
+  if (editor_->isReadOnly()) {
+    prompts_.message(QStringLiteral("文件“%1”以只读方式打开，不能存盘（可以另存为）。")
+                         .arg(QFileInfo(path_).fileName()),
+                     msg::Exclamation, kTitle);
+    return false;
+  }
   if (changed_on_disk()) {
     const Answer answer = prompts_.message(
         QStringLiteral("文件“%1”在读入后已被其它程序修改。\n\n"
@@ -134,10 +229,13 @@ bool TextEditorWindow::save_as() {
 
 void TextEditorWindow::update_title() {
   const QString name = path_.isEmpty() ? QStringLiteral("无标题") : QFileInfo(path_).fileName();
-  const QString encoding = format_.encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8")
-                                                                   : QStringLiteral("GBK");
+  const QString encoding = encoding_name(format_.encoding) +
+                           (editor_->isReadOnly() ? QStringLiteral(", 只读") : QString());
   setWindowTitle(QStringLiteral("%1%2 [%3] - %4")
                      .arg(modified() ? QStringLiteral("*") : QString(), name, encoding, kTitle));
+  // The menu offers the encoding the text is not read in.
+  reopen_gbk_->setEnabled(format_.encoding != TextEncoding::Gbk);
+  reopen_utf8_->setEnabled(format_.encoding != TextEncoding::Utf8);
 }
 
 void TextEditorWindow::closeEvent(QCloseEvent* event) {
