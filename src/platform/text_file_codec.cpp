@@ -1,6 +1,10 @@
 #include "platform/text_file_codec.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+#include <optional>
+#include <vector>
 
 #include "platform/gbk_text_file.h"
 
@@ -8,26 +12,11 @@ namespace kov {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Only the start of a file is weighed when both readings are exact: a file
 // whose first 64 KiB read as text of one encoding is that encoding, and the
 // weighing stays cheap for a file of any size.
 constexpr std::size_t kWeighedBytes = 64 * 1024;
-
-std::string to_lf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t cr = text.find("\r\n", start);
-    if (cr == std::string_view::npos) break;
-    out.append(text.substr(start, cr - start));
-    start = cr + 1;  // keeps the LF
-  }
-  out.append(text.substr(start));
-  return out;
-}
 
 // The code point of the UTF-8 sequence at `s[i]` (valid UTF-8); `i` moves
 // past it.
@@ -170,54 +159,220 @@ LineEnd line_end_of(std::string_view bytes, bool* mixed) {
   return (lf > 0 && crlf == 0) ? LineEnd::Lf : LineEnd::CrLf;
 }
 
-// GBK -> UTF-8 of `bytes`; true when they are GBK that converts back to the
-// very same bytes.
-bool decode_gbk(std::string_view bytes, std::string& utf8) {
-  utf8 = gbk_to_utf8(bytes);
-  bool lossy = false;
-  return utf8.find(kReplacement) == std::string::npos && utf8_to_gbk(utf8, &lossy) == bytes && !lossy;
-}
-
-// `bytes` (without a BOM) in UTF-8; true when they are valid UTF-8.  Invalid
-// bytes are read as U+FFFD, one per byte.
-bool decode_utf8(std::string_view bytes, std::string& utf8) {
-  if (is_valid_utf8(bytes)) {
-    utf8.assign(bytes);
-    return true;
+// The GBK code page as a table, built once from the system's converter:
+// reading 20 MB through the converter takes seconds, through the table a
+// small part of that.
+class GbkTable {
+ public:
+  static const GbkTable& get() {
+    static const GbkTable table;
+    return table;
   }
-  utf8.clear();
-  utf8.reserve(bytes.size() + 16);
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    // The longest valid run, then one replaced byte.
-    std::size_t i = start;
-    while (i < bytes.size()) {
-      const auto c = static_cast<unsigned char>(bytes[i]);
-      const std::size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c & 0xF0) == 0xE0 ? 3
-                          : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-      if (n == 0 || i + n > bytes.size() || !is_valid_utf8(bytes.substr(i, n))) break;
-      i += n;
+  // What the byte `b` (0x80 and above) is: a character on its own (0x80, the
+  // euro sign), the lead byte of a double-byte code, or no GBK byte.
+  enum class Lead : unsigned char { Invalid, Single, Double };
+  Lead lead(unsigned char b) const { return lead_[b]; }
+  // The character of a single byte or of a double-byte code (lead << 8 |
+  // trail); 0 when it is none.
+  char16_t character(unsigned code) const { return character_[code]; }
+  // True when the character converts back to the very same code.
+  bool exact(unsigned code) const { return exact_[code]; }
+
+ private:
+  GbkTable() : character_(65536, 0), exact_(65536, false) {
+    const iconv_t decode = iconv_open("UTF-16LE", "GBK");
+    const iconv_t encode = iconv_open("GBK", "UTF-16LE");
+    if (decode == reinterpret_cast<iconv_t>(-1) || encode == reinterpret_cast<iconv_t>(-1)) {
+      if (decode != reinterpret_cast<iconv_t>(-1)) iconv_close(decode);
+      if (encode != reinterpret_cast<iconv_t>(-1)) iconv_close(encode);
+      return;  // no converter: every byte above 0x7F reads as not GBK
     }
-    utf8.append(bytes.substr(start, i - start));
-    if (i < bytes.size()) {
-      utf8.append(kReplacement);
+    // One code through the converter and back.
+    const auto enter = [&](unsigned code, std::string_view bytes) -> int {
+      char in[2] = {bytes[0], bytes.size() > 1 ? bytes[1] : '\0'};
+      char out[8];
+      char* in_ptr = in;
+      char* out_ptr = out;
+      std::size_t in_left = bytes.size(), out_left = sizeof out;
+      iconv(decode, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(decode, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
+        return errno;
+      }
+      if (out_ptr - out != 2) return EILSEQ;  // outside the BMP: not GBK
+      const auto c = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                           static_cast<unsigned char>(out[1]) << 8);
+      char back[8];
+      char* back_in = out;
+      char* back_ptr = back;
+      std::size_t back_in_left = 2, back_left = sizeof back;
+      iconv(encode, nullptr, nullptr, nullptr, nullptr);
+      const bool converted =
+          iconv(encode, &back_in, &back_in_left, &back_ptr, &back_left) != static_cast<std::size_t>(-1);
+      character_[code] = c;
+      exact_[code] = converted && std::string_view(back, static_cast<std::size_t>(back_ptr - back)) == bytes;
+      return 0;
+    };
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+      const char byte = static_cast<char>(b);
+      const int error = enter(b, std::string_view(&byte, 1));
+      lead_[b] = error == 0 ? Lead::Single : error == EINVAL ? Lead::Double : Lead::Invalid;
+      if (lead_[b] != Lead::Double) continue;
+      for (unsigned t = 0x40; t <= 0xFE; ++t) {
+        const char pair[2] = {byte, static_cast<char>(t)};
+        enter(b << 8 | t, std::string_view(pair, 2));
+      }
+    }
+    iconv_close(decode);
+    iconv_close(encode);
+  }
+
+  Lead lead_[256] = {};
+  std::vector<char16_t> character_;
+  std::vector<bool> exact_;
+};
+
+// GBK -> UTF-16 of `bytes` into `out` (room for bytes.size() units), CR LF
+// read as LF when `crlf`; a byte that is not GBK is read as U+FFFD.  Returns
+// the number of units; `exact` tells whether the bytes are GBK that converts
+// back to the very same bytes.  With `out` null only finds that out (and
+// stops at the first byte that is not).
+std::size_t decode_gbk(std::string_view bytes, bool crlf, char16_t* out, bool& exact) {
+  const GbkTable& table = GbkTable::get();
+  exact = true;
+  std::size_t units = 0;
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      // CR and LF are never trail bytes: a CR LF here is a line end.
+      if (out && !(crlf && b == '\r' && i + 1 < n && bytes[i + 1] == '\n')) out[units++] = b;
       ++i;
+      continue;
     }
-    start = i;
+    unsigned code = 0;
+    std::size_t length = 1;
+    if (table.lead(b) == GbkTable::Lead::Single) {
+      code = b;
+    } else if (table.lead(b) == GbkTable::Lead::Double && i + 1 < n &&
+               table.character(b << 8 | static_cast<unsigned char>(bytes[i + 1])) != 0) {
+      code = b << 8 | static_cast<unsigned char>(bytes[i + 1]);
+      length = 2;
+    }
+    if (!code || !table.exact(code)) {
+      exact = false;
+      if (!out) return 0;
+    }
+    if (out) out[units++] = code ? table.character(code) : char16_t{0xFFFD};
+    i += length;
   }
-  return false;
+  return units;
 }
 
-DecodedText finish(std::string_view bytes, std::string utf8, TextEncoding encoding, bool bom,
-                   bool exact) {
-  DecodedText out;
-  out.encoding = encoding;
-  out.utf8_bom = bom;
-  bool mixed = false;
-  out.line_end = line_end_of(bytes, &mixed);
-  out.lossless = exact && !mixed;
-  out.text = out.line_end == LineEnd::CrLf ? to_lf(utf8) : std::move(utf8);
+// The length of the well-formed UTF-8 sequence at `s[i]`, 0 when there is
+// none (overlong forms, surrogates and code points above U+10FFFF are not).
+std::size_t utf8_sequence_at(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+// UTF-8 -> UTF-16 of `bytes` into `out` (room for bytes.size() units), CR LF
+// read as LF when `crlf`; a byte that starts no well-formed sequence is read
+// as U+FFFD.  Returns the number of units; `exact` tells whether all of it
+// was well-formed.
+std::size_t decode_utf8(std::string_view bytes, bool crlf, char16_t* out, bool& exact) {
+  exact = true;
+  std::size_t units = 0;
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      if (!(crlf && c == '\r' && i + 1 < n && bytes[i + 1] == '\n')) out[units++] = c;
+      ++i;
+      continue;
+    }
+    const std::size_t length = utf8_sequence_at(bytes, i);
+    if (length == 0) {
+      exact = false;
+      out[units++] = 0xFFFD;
+      ++i;
+      continue;
+    }
+    std::size_t k = i;
+    const char32_t cp = next_code_point(bytes, k);
+    if (cp >= 0x10000) {
+      out[units++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      out[units++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      out[units++] = static_cast<char16_t>(cp);
+    }
+    i += length;
+  }
+  return units;
+}
+
+// UTF-16 (as decoded above: surrogates come in pairs) -> UTF-8.
+std::string to_utf8(const char16_t* units, std::size_t count) {
+  std::string out;
+  out.reserve(count + count / 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    char32_t c = units[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < count) c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | c >> 6));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | c >> 12));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | c >> 18));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
   return out;
+}
+
+// The encoding a file is read in when none is asked for.
+TextEncoding detect_encoding(std::string_view bytes) {
+  if (bytes.substr(0, kBom.size()) == kBom) return TextEncoding::Utf8;
+  if (!is_valid_utf8(bytes)) return TextEncoding::Gbk;
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return TextEncoding::Gbk;
+  bool gbk_exact = false;
+  decode_gbk(bytes, false, nullptr, gbk_exact);
+  if (!gbk_exact) return TextEncoding::Utf8;
+  // Both readings are exact and differ.
+  const std::string_view as_gbk = gbk_prefix(bytes, kWeighedBytes);
+  const std::string_view as_utf8 = utf8_prefix(bytes, kWeighedBytes);
+  const int gbk_cost = gbk_reading_cost(as_gbk, gbk_to_utf8(as_gbk));
+  const int utf8_cost = text_plausibility_cost(as_utf8);
+  return utf8_cost < gbk_cost ? TextEncoding::Utf8 : TextEncoding::Gbk;
 }
 
 }  // namespace
@@ -244,33 +399,30 @@ int text_plausibility_cost(std::string_view utf8) {
   return cost;
 }
 
-DecodedText decode_text_file(std::string_view bytes, TextEncoding encoding) {
-  std::string utf8;
-  if (encoding == TextEncoding::Gbk) {
-    const bool exact = decode_gbk(bytes, utf8);
-    return finish(bytes, std::move(utf8), TextEncoding::Gbk, false, exact);
+std::size_t decode_text_file_utf16(std::string_view bytes, std::optional<TextEncoding> encoding,
+                                  DecodedText& format, char16_t* out) {
+  format = DecodedText{};
+  format.encoding = encoding ? *encoding : detect_encoding(bytes);
+  if (format.encoding == TextEncoding::Utf8 && bytes.substr(0, kBom.size()) == kBom) {
+    format.utf8_bom = true;
+    bytes.remove_prefix(kBom.size());
   }
-  const bool bom = bytes.substr(0, kBom.size()) == kBom;
-  const std::string_view body = bom ? bytes.substr(kBom.size()) : bytes;
-  const bool exact = decode_utf8(body, utf8);
-  return finish(body, std::move(utf8), TextEncoding::Utf8, bom, exact);
+  bool mixed = false;
+  format.line_end = line_end_of(bytes, &mixed);
+  const bool crlf = format.line_end == LineEnd::CrLf;
+  bool exact = false;
+  const std::size_t units = format.encoding == TextEncoding::Gbk ? decode_gbk(bytes, crlf, out, exact)
+                                                                  : decode_utf8(bytes, crlf, out, exact);
+  format.lossless = exact && !mixed;
+  return units;
 }
 
-DecodedText decode_text_file(std::string_view bytes) {
-  if (bytes.substr(0, kBom.size()) == kBom) return decode_text_file(bytes, TextEncoding::Utf8);
-  const bool utf8_ok = is_valid_utf8(bytes);
-  std::string gbk_text;
-  const bool gbk_ok = decode_gbk(bytes, gbk_text);
-  if (utf8_ok && !gbk_ok) return finish(bytes, std::string(bytes), TextEncoding::Utf8, false, true);
-  if (utf8_ok && gbk_ok && gbk_text != bytes) {
-    // Both readings are exact (and differ: the text is not plain ASCII).
-    const std::string_view as_gbk = gbk_prefix(bytes, kWeighedBytes);
-    const std::string_view as_utf8 = utf8_prefix(bytes, kWeighedBytes);
-    const int gbk_cost = gbk_reading_cost(as_gbk, gbk_to_utf8(as_gbk));
-    const int utf8_cost = text_plausibility_cost(as_utf8);
-    if (utf8_cost < gbk_cost) return finish(bytes, std::string(bytes), TextEncoding::Utf8, false, true);
-  }
-  return finish(bytes, std::move(gbk_text), TextEncoding::Gbk, false, gbk_ok);
+DecodedText decode_text_file(std::string_view bytes, std::optional<TextEncoding> encoding) {
+  std::u16string units(bytes.size(), u'\0');
+  DecodedText out;
+  const std::size_t n = decode_text_file_utf16(bytes, encoding, out, units.data());
+  out.text = to_utf8(units.data(), n);
+  return out;
 }
 
 std::string encode_text_file(const DecodedText& text, bool* lossy) {

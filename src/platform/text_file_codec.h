@@ -4,6 +4,8 @@
 // written back.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,8 @@ struct DecodedText {
   bool lossless = true;
 };
 
-// Reads a file's bytes, choosing the encoding:
+// Reads a file's bytes in the given encoding, or when none is given chooses
+// it:
 // - a file that starts with a UTF-8 byte-order mark is UTF-8;
 // - a file that is exactly one of GBK and UTF-8 (its bytes convert to
 //   characters and back unchanged) is that one;
@@ -32,12 +35,17 @@ struct DecodedText {
 //   text_plausibility_cost), GBK when the two are equally plausible: plain
 //   ASCII and the program's own files stay GBK;
 // - a file that is neither is read as GBK, not lossless.
-// The line ends are CR LF unless the file uses bare LF throughout.
-DecodedText decode_text_file(std::string_view bytes);
-// Reads a file's bytes in the given encoding.  A UTF-8 byte-order mark is
-// taken as such when reading UTF-8; in GBK it is read as the characters its
-// bytes make.
-DecodedText decode_text_file(std::string_view bytes, TextEncoding encoding);
+// A UTF-8 byte-order mark is taken as such when reading UTF-8; in GBK it is
+// read as the characters its bytes make.  The line ends are CR LF unless the
+// file uses bare LF throughout.
+DecodedText decode_text_file(std::string_view bytes, std::optional<TextEncoding> encoding = {});
+
+// The same into UTF-16 code units, as a text widget holds them, with no text
+// in between (a 20 MB file is read without a second copy): `out` has room
+// for bytes.size() units.  Returns the number of units written; `format`
+// gets everything but the text.
+std::size_t decode_text_file_utf16(std::string_view bytes, std::optional<TextEncoding> encoding,
+                                  DecodedText& format, char16_t* out);
 
 // The bytes of `text` ("\n" line ends) in the given encoding and line ends.
 // `lossy` is set when a character could not be written in GBK.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -39,6 +40,22 @@ class WaitCursor {
  private:
   bool active_ = true;
 };
+
+// A file's bytes in one read of its size; empty when it cannot be read (a
+// folder cannot).
+std::optional<std::string> read_whole_file(const QString& path) {
+  QFile file(path);
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+  const qint64 got = file.read(bytes.data(), file.size());
+  if (got < 0) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(got));
+  // A file that grew meanwhile, or one whose size the system does not tell.
+  const QByteArray rest = file.readAll();
+  bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
 }  // namespace
 
 TextEditorWindow::TextEditorWindow(PromptService& prompts, QWidget* parent)
@@ -83,9 +100,8 @@ bool TextEditorWindow::open_file(const QString& path) {
   }
   WaitCursor wait;
   update_title();  // the name in the title bar while the file is read
-  const auto bytes = read_file_bytes(path.toStdString());
-  disk_bytes_ = bytes;
-  if (!bytes) {
+  disk_bytes_ = read_whole_file(path);
+  if (!disk_bytes_) {
     wait.restore();
     prompts_.message(QStringLiteral("无法读取文件：%1").arg(path), msg::Critical, kTitle);
     format_ = DecodedText{};
@@ -94,23 +110,30 @@ bool TextEditorWindow::open_file(const QString& path) {
     update_title();
     return false;
   }
-  DecodedText decoded = decode_text_file(*bytes);
-  wait.restore();  // show_text() keeps it while the text is laid out
-  show_text(std::move(decoded));
+  wait.restore();  // show_text() keeps it while the text is decoded and laid out
+  show_text({});
   return true;
 }
 
-void TextEditorWindow::show_text(DecodedText decoded) {
+void TextEditorWindow::show_text(std::optional<TextEncoding> encoding) {
   WaitCursor wait;
-  format_ = std::move(decoded);
+  // Decoded straight into the widget's kind of string: at most one unit per
+  // byte.
+  QString text(static_cast<qsizetype>(disk_bytes_->size()), Qt::Uninitialized);
+  const std::size_t units = decode_text_file_utf16(*disk_bytes_, encoding, format_,
+                                                   reinterpret_cast<char16_t*>(text.data()));
+  text.truncate(static_cast<qsizetype>(units));
+  const qsizetype lines = text.count(QLatin1Char('\n'));
   editor_->setReadOnly(false);
-  editor_->setPlainText(QString::fromStdString(format_.text));
+  editor_->setPlainText(text);
   editor_->document()->setModified(false);
-  // The widget splits lines at a lone CR as well and holds no text it cannot
-  // show; what it holds must be the decoded text itself, or a save would
-  // change bytes the user never touched.
-  const bool lossless = format_.lossless && current_text() == format_.text;
-  format_.text.clear();  // the widget holds the text from here on
+  // The widget starts a new line at a lone CR and at a Unicode paragraph
+  // separator as well, and otherwise takes the characters as they are: it
+  // holds the decoded text itself (which a save writes back as the same
+  // bytes) when it has one line per "\n" and every character.
+  const QTextDocument& document = *editor_->document();
+  const bool lossless = format_.lossless && document.blockCount() == lines + 1 &&
+                        document.characterCount() == text.size() + 1;
   update_title();
   if (lossless) return;
   editor_->setReadOnly(true);
@@ -140,13 +163,13 @@ bool TextEditorWindow::reopen_as(TextEncoding encoding) {
         msg::YesNo + msg::Question, kTitle);
     if (answer != Answer::Yes) return false;
   }
-  const auto bytes = read_file_bytes(path_.toStdString());
+  auto bytes = read_whole_file(path_);
   if (!bytes) {
     prompts_.message(QStringLiteral("无法读取文件：%1").arg(path_), msg::Critical, kTitle);
     return false;
   }
-  disk_bytes_ = bytes;
-  show_text(decode_text_file(*bytes, encoding));
+  disk_bytes_ = std::move(bytes);
+  show_text(encoding);
   return true;
 }
 

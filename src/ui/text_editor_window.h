@@ -57,9 +57,10 @@ class TextEditorWindow : public QMainWindow {
 
  private:
   bool write_to(const QString& path);
-  // Shows the decoded file; read-only (with a message) when its text would
-  // not be written back as the same bytes.
-  void show_text(DecodedText decoded);
+  // Shows the file's bytes (disk_bytes_) decoded in the given encoding, or
+  // in the one they are detected to be; read-only (with a message) when the
+  // text would not be written back as the same bytes.
+  void show_text(std::optional<TextEncoding> encoding);
   // The editor's text with "\n" line ends, exactly as it stands (no-break
   // spaces and line separators kept).
   std::string current_text() const;

@@ -160,6 +160,28 @@ TEST(TextFileCodec, TextThatWouldNotBeWrittenBackAsTheSameBytesIsNotLossless) {
   }
 }
 
+// The editor reads GBK through a table made from the system's converter; it
+// reads every byte and every double-byte code as the converter does, and
+// calls a code exact when the converter writes it back unchanged.
+TEST(TextFileCodec, ReadsEveryGbkCodeAsTheSystemConverterDoes) {
+  std::string all;
+  int exact_codes = 0;
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
+      std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+      if (trail < 0x80) code += ' ';  // a trail byte that is ASCII
+      const DecodedText d = decode_text_file(code, TextEncoding::Gbk);
+      const std::string expected = gbk_to_utf8(code);
+      ASSERT_EQ(test::hex(d.text), test::hex(expected)) << test::hex(code);
+      ASSERT_EQ(d.lossless, is_exact_gbk(code)) << test::hex(code);
+      if (d.lossless) ++exact_codes;
+      all += code;
+    }
+  }
+  EXPECT_GT(exact_codes, 21000);  // GBK holds 21886 characters
+  EXPECT_EQ(decode_text_file(all, TextEncoding::Gbk).text, gbk_to_utf8(all));
+}
+
 // The other encoding on request: the same bytes read as the user says.
 TEST(TextFileCodec, ReadsAFileInTheEncodingAskedFor) {
   const std::string lu = "\xC2\xB7\r\n";  // 路 in GBK, · in UTF-8
@@ -170,6 +192,14 @@ TEST(TextFileCodec, ReadsAFileInTheEncodingAskedFor) {
   EXPECT_FALSE(gbk.utf8_bom);
   EXPECT_TRUE(gbk.lossless);
   EXPECT_EQ(gbk.text, "锘俊");
+  // UTF-8 is read strictly: an encoded surrogate and an overlong form are not
+  // characters (they would not be written back as the same bytes), a
+  // character beyond the BMP is.
+  EXPECT_FALSE(decode_text_file("a\xED\xA0\x80", TextEncoding::Utf8).lossless);
+  EXPECT_FALSE(decode_text_file("a\xE0\x80\xAF", TextEncoding::Utf8).lossless);
+  const DecodedText emoji = decode_text_file("\xF0\x9F\x98\x80\r\n", TextEncoding::Utf8);
+  EXPECT_TRUE(emoji.lossless);
+  EXPECT_EQ(encode_text_file(emoji), "\xF0\x9F\x98\x80\r\n");
 }
 
 TEST(TextFileCodec, EditedGbkTextIsWrittenInGbkWithCrLf) {
