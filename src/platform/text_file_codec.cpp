@@ -399,28 +399,44 @@ int text_plausibility_cost(std::string_view utf8) {
   return cost;
 }
 
-std::size_t decode_text_file_utf16(std::string_view bytes, std::optional<TextEncoding> encoding,
-                                  DecodedText& format, char16_t* out) {
-  format = DecodedText{};
+DecodedText text_file_format(std::string_view bytes, std::optional<TextEncoding> encoding) {
+  DecodedText format;
   format.encoding = encoding ? *encoding : detect_encoding(bytes);
-  if (format.encoding == TextEncoding::Utf8 && bytes.substr(0, kBom.size()) == kBom) {
-    format.utf8_bom = true;
-    bytes.remove_prefix(kBom.size());
-  }
+  format.utf8_bom = format.encoding == TextEncoding::Utf8 && bytes.substr(0, kBom.size()) == kBom;
+  const std::string_view body = text_file_body(bytes, format);
   bool mixed = false;
-  format.line_end = line_end_of(bytes, &mixed);
+  format.line_end = line_end_of(body, &mixed);
+  bool exact = false;
+  if (format.encoding == TextEncoding::Gbk) {
+    decode_gbk(body, false, nullptr, exact);
+  } else {
+    exact = true;
+    for (std::size_t i = 0; i < body.size() && exact;) {
+      const std::size_t n = utf8_sequence_at(body, i);
+      exact = n > 0;
+      i += n;
+    }
+  }
+  format.lossless = exact && !mixed;
+  return format;
+}
+
+std::string_view text_file_body(std::string_view bytes, const DecodedText& format) {
+  return format.utf8_bom ? bytes.substr(kBom.size()) : bytes;
+}
+
+std::size_t decode_text_utf16(std::string_view body, const DecodedText& format, char16_t* out) {
   const bool crlf = format.line_end == LineEnd::CrLf;
   bool exact = false;
-  const std::size_t units = format.encoding == TextEncoding::Gbk ? decode_gbk(bytes, crlf, out, exact)
-                                                                  : decode_utf8(bytes, crlf, out, exact);
-  format.lossless = exact && !mixed;
-  return units;
+  return format.encoding == TextEncoding::Gbk ? decode_gbk(body, crlf, out, exact)
+                                              : decode_utf8(body, crlf, out, exact);
 }
 
 DecodedText decode_text_file(std::string_view bytes, std::optional<TextEncoding> encoding) {
-  std::u16string units(bytes.size(), u'\0');
-  DecodedText out;
-  const std::size_t n = decode_text_file_utf16(bytes, encoding, out, units.data());
+  DecodedText out = text_file_format(bytes, encoding);
+  const std::string_view body = text_file_body(bytes, out);
+  std::u16string units(body.size(), u'\0');
+  const std::size_t n = decode_text_utf16(body, out, units.data());
   out.text = to_utf8(units.data(), n);
   return out;
 }

@@ -40,12 +40,16 @@ struct DecodedText {
 // file uses bare LF throughout.
 DecodedText decode_text_file(std::string_view bytes, std::optional<TextEncoding> encoding = {});
 
-// The same into UTF-16 code units, as a text widget holds them, with no text
-// in between (a 20 MB file is read without a second copy): `out` has room
-// for bytes.size() units.  Returns the number of units written; `format`
-// gets everything but the text.
-std::size_t decode_text_file_utf16(std::string_view bytes, std::optional<TextEncoding> encoding,
-                                  DecodedText& format, char16_t* out);
+// The same in steps, for a text widget that takes UTF-16 (a 20 MB file is
+// read without a whole second copy of its text):
+// - text_file_format: everything decode_text_file gives but the text;
+// - text_file_body: the bytes that hold the text (the byte-order mark off);
+// - decode_text_utf16: the text of the body, or of a piece of it that ends
+//   after a line end (an LF byte is a line end in both encodings), into
+//   `out`, which has room for body.size() units; returns the number of units.
+DecodedText text_file_format(std::string_view bytes, std::optional<TextEncoding> encoding = {});
+std::string_view text_file_body(std::string_view bytes, const DecodedText& format);
+std::size_t decode_text_utf16(std::string_view body, const DecodedText& format, char16_t* out);
 
 // The bytes of `text` ("\n" line ends) in the given encoding and line ends.
 // `lossy` is set when a character could not be written in GBK.

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTextCursor>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -117,23 +119,45 @@ bool TextEditorWindow::open_file(const QString& path) {
 
 void TextEditorWindow::show_text(std::optional<TextEncoding> encoding) {
   WaitCursor wait;
-  // Decoded straight into the widget's kind of string: at most one unit per
-  // byte.
-  QString text(static_cast<qsizetype>(disk_bytes_->size()), Qt::Uninitialized);
-  const std::size_t units = decode_text_file_utf16(*disk_bytes_, encoding, format_,
-                                                   reinterpret_cast<char16_t*>(text.data()));
-  text.truncate(static_cast<qsizetype>(units));
-  const qsizetype lines = text.count(QLatin1Char('\n'));
+  format_ = text_file_format(*disk_bytes_, encoding);
+  const std::string_view body = text_file_body(*disk_bytes_, format_);
+  // The text goes in by pieces of whole lines through one buffer, so that a
+  // large file does not need a second copy of its whole text beside the
+  // document's own (the memory of a copy costs more than the decoding).
+  constexpr std::size_t kPieceBytes = 1 << 20;
+  QString piece;
+  qsizetype lines = 0, characters = 0;
+  QTextDocument& document = *editor_->document();
   editor_->setReadOnly(false);
-  editor_->setPlainText(text);
-  editor_->document()->setModified(false);
+  editor_->clear();
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (std::size_t start = 0; start < body.size();) {
+    std::size_t end = std::min(body.size(), start + kPieceBytes);
+    if (end < body.size()) {
+      const std::size_t lf = body.find('\n', end - 1);
+      end = lf == std::string_view::npos ? body.size() : lf + 1;
+    }
+    const std::string_view bytes = body.substr(start, end - start);
+    piece.resize(static_cast<qsizetype>(bytes.size()));  // keeps the buffer of the last piece
+    piece.resize(static_cast<qsizetype>(
+        decode_text_utf16(bytes, format_, reinterpret_cast<char16_t*>(piece.data()))));
+    lines += piece.count(QLatin1Char('\n'));
+    characters += piece.size();
+    cursor.insertText(piece);
+    start = end;
+  }
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(true);
+  document.setModified(false);
+  editor_->moveCursor(QTextCursor::Start);
   // The widget starts a new line at a lone CR and at a Unicode paragraph
   // separator as well, and otherwise takes the characters as they are: it
   // holds the decoded text itself (which a save writes back as the same
   // bytes) when it has one line per "\n" and every character.
-  const QTextDocument& document = *editor_->document();
   const bool lossless = format_.lossless && document.blockCount() == lines + 1 &&
-                        document.characterCount() == text.size() + 1;
+                        document.characterCount() == characters + 1;
   update_title();
   if (lossless) return;
   editor_->setReadOnly(true);

@@ -213,6 +213,28 @@ TEST(TextEditor, UnchangedFileIsSavedBackByteForByte) {
   }
 }
 
+// A file of several megabytes goes into the window in pieces of whole lines;
+// it arrives whole and is saved back byte for byte.
+TEST(TextEditor, LargeFileArrivesWholeAndIsSavedBackByteForByte) {
+  TempDir dir;
+  ScriptedPrompts prompts;
+  const std::string path = dir.file("large.out");
+  std::string text;
+  int lines = 0;
+  for (; text.size() < 3'000'000; ++lines) {
+    text += "第" + std::to_string(lines) + "跨  弯矩 M= 125.00 kN·m  （满足）\r\n";
+  }
+  const std::string bytes = utf8_to_gbk(text);
+  test::write_bytes(path, bytes);
+  ui::TextEditorWindow w(prompts);
+  ASSERT_TRUE(w.open_file(QString::fromStdString(path)));
+  EXPECT_TRUE(prompts.records().empty());
+  EXPECT_EQ(w.editor()->document()->blockCount(), lines + 1);  // and the empty last line
+  EXPECT_EQ(w.editor()->toPlainText(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  ASSERT_TRUE(w.save());
+  EXPECT_TRUE(read_bytes(path) == bytes);
+}
+
 // The prompts of the read-only case, with the cursor shape seen while each
 // box is up.
 class CursorRecordingPrompts : public ScriptedPrompts {

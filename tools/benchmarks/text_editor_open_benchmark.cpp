@@ -23,7 +23,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,8 +37,8 @@
 
 namespace {
 
-using kov::benchmarks::time_once;
 using kov::benchmarks::summarise;
+using kov::benchmarks::time_once;
 
 constexpr std::size_t kFileBytes = 20u * 1000u * 1000u;
 constexpr double kTargetRatio = 1.5;
@@ -73,12 +75,62 @@ std::string large_gbk_file() {
   return gbk;
 }
 
+// One timed open in this process: "editor" through the editor's window,
+// "anchor" through a plain text widget given the decoded text.  Prints the
+// milliseconds.
+int run_one(const QString& what, const QString& path) {
+  NoPrompts prompts;
+  kov::ui::TextEditorWindow window(prompts);
+  window.resize(1366, 768);
+  if (what == QLatin1String("editor")) {
+    window.show();
+    QApplication::processEvents();
+    const double ms = time_once([&] {
+      if (!window.open_file(path)) std::abort();
+      window.editor()->viewport()->repaint();
+    });
+    if (window.editor()->document()->blockCount() < 2 || window.editor()->isReadOnly()) std::abort();
+    std::printf("%.3f\n", ms);
+    return 0;
+  }
+  const auto bytes = kov::read_file_bytes(path.toStdString());
+  if (!bytes) std::abort();
+  const QString decoded = QString::fromStdString(kov::decode_text_file(*bytes).text);
+  QPlainTextEdit plain;
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.setFont(window.editor()->font());
+  plain.resize(1366, 768);
+  plain.show();
+  QApplication::processEvents();
+  const double ms = time_once([&] {
+    plain.setPlainText(decoded);
+    plain.viewport()->repaint();
+  });
+  std::printf("%.3f\n", ms);
+  return 0;
+}
+
+// Runs this program on one measurement in a process of its own, as the
+// program starts the editor for each file: every run meets a fresh heap.
+double run_child(const char* self, const char* what, const QString& path) {
+  QProcess child;
+  child.start(QString::fromLocal8Bit(self), {QStringLiteral("--one"), QString::fromLatin1(what), path});
+  if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+    std::fprintf(stderr, "the %s run failed\n", what);
+    std::exit(2);
+  }
+  return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc == 4 && std::string(argv[1]) == "--one") {
+    return run_one(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
+  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(QStringLiteral("large.out"));
   const std::string bytes = large_gbk_file();
@@ -86,37 +138,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the test file could not be written\n");
     return 1;
   }
-  const QString decoded = QString::fromStdString(kov::decode_text_file(bytes).text);
   std::printf("file: %.1f MB GBK, %lld lines\n", static_cast<double>(bytes.size()) / 1e6,
-              static_cast<long long>(decoded.count(QLatin1Char('\n'))));
+              static_cast<long long>(std::count(bytes.begin(), bytes.end(), '\n')));
 
-  NoPrompts prompts;
   std::vector<double> editor_runs, anchor_runs;
   for (int i = 0; i < repetitions; ++i) {
-    {
-      kov::ui::TextEditorWindow window(prompts);
-      window.resize(1366, 768);
-      window.show();
-      QApplication::processEvents();
-      editor_runs.push_back(time_once([&] {
-        if (!window.open_file(path)) std::abort();
-        window.editor()->viewport()->repaint();
-      }));
-      if (window.editor()->document()->blockCount() < 2 || window.editor()->isReadOnly()) std::abort();
-    }
-    {
-      QPlainTextEdit plain;
-      plain.setLineWrapMode(QPlainTextEdit::NoWrap);
-      kov::ui::TextEditorWindow font_source(prompts);
-      plain.setFont(font_source.editor()->font());
-      plain.resize(1366, 768);
-      plain.show();
-      QApplication::processEvents();
-      anchor_runs.push_back(time_once([&] {
-        plain.setPlainText(decoded);
-        plain.viewport()->repaint();
-      }));
-    }
+    // Alternating, so that a busy spell of the machine falls on both.
+    editor_runs.push_back(run_child(argv[0], "editor", path));
+    anchor_runs.push_back(run_child(argv[0], "anchor", path));
   }
   const auto editor = summarise(editor_runs);
   const auto anchor = summarise(anchor_runs);
