@@ -2,18 +2,20 @@
 // a generated 20 MB GBK file with CR LF line ends (result-file lines of
 // Chinese and ASCII text), opened in the editor's window until its first
 // lines are painted:
-//   editor   TextEditorWindow::open_file (read, encoding detection, GBK to
-//            UTF-8, line ends, the lossless check) and the repaint
+//   editor   TextEditorWindow::open_file (read, encoding detection, the
+//            lossless check, GBK to UTF-16, line ends, the document) and
+//            the repaint
 //   anchor   a plain QPlainTextEdit in the same font, given the same text
 //            already decoded (setPlainText) and repainted: what the widget
 //            alone needs to show that text, and the floor of the editor
-// Each is run in a fresh window (the editor is built once per run, as the
-// program starts it once per file).  The target is editor <= 1.5 x anchor:
-// the editor does everything the anchor does, plus reading and converting
-// 20 MB (two passes of the converter over the file, one for the text and one
-// that writes it back to prove nothing would change on save), and those
-// passes together cost about half of what the widget needs to lay out its
-// 300 000 lines.
+// Each run is a process of its own (the program starts the editor afresh for
+// every file), editor and anchor alternating.  The target is editor <= 1.5 x
+// anchor (medians): the editor does all the anchor does, plus reading the 20
+// MB from disk into memory, detecting the encoding and decoding the text
+// (through a code table, about 20 ms), and putting the text in by pieces of
+// whole lines.  Reading the file costs about a fifth of the anchor on this
+// machine, where memory touched for the first time is dear (about 15 ms per
+// MB); the rest of the margin is for the machine's spread between runs.
 // Run it from a release build:
 //   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   ninja -C build/rel text_editor_open_benchmark
