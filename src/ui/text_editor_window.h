@@ -8,6 +8,12 @@
 // save first looks whether the file changed on disk since it was read (or
 // last written) and then asks whether to overwrite it, read it again, or
 // not save.
+//
+// No byte of a file changes unless its text was changed: a file whose text
+// would not be written back as the very same bytes (bytes that are not
+// characters of the encoding, mixed line ends) opens read-only with a
+// message, and the File menu reopens the file in the other encoding when the
+// guess between GBK and UTF-8 was wrong.
 #pragma once
 
 #include <QMainWindow>
@@ -37,6 +43,9 @@ class TextEditorWindow : public QMainWindow {
   // unsaved.
   bool save();
   bool save_as();
+  // Reads the file again in the given encoding; unsaved changes are lost
+  // only when the user agrees.  False when nothing was read again.
+  bool reopen_as(TextEncoding encoding);
 
   QPlainTextEdit* editor() const { return editor_; }
   QString path() const { return path_; }
@@ -48,6 +57,13 @@ class TextEditorWindow : public QMainWindow {
 
  private:
   bool write_to(const QString& path);
+  // Shows the file's bytes (disk_bytes_) decoded in the given encoding, or
+  // in the one they are detected to be; read-only (with a message) when the
+  // text would not be written back as the same bytes.
+  void show_text(std::optional<TextEncoding> encoding);
+  // The editor's text with "\n" line ends, exactly as it stands (no-break
+  // spaces and line separators kept).
+  std::string current_text() const;
   void update_title();
   // True when the file on disk is no longer what was read or last written.
   bool changed_on_disk() const;
@@ -59,6 +75,8 @@ class TextEditorWindow : public QMainWindow {
   QPlainTextEdit* editor_ = nullptr;
   QString path_;
   DecodedText format_;  // encoding and line ends of the file
+  QAction* reopen_gbk_ = nullptr;
+  QAction* reopen_utf8_ = nullptr;
 };
 
 }  // namespace kov::ui

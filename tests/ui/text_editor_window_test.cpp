@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <filesystem>
 
 #include "platform/gbk_text_file.h"
+#include "support/kept_pictures.h"
 #include "support/ui_test_context.h"
 #include "ui/text_editor_window.h"
 
@@ -19,6 +22,17 @@ void type_chinese(QWidget* widget, const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);
   QApplication::sendEvent(widget, &commit);
+}
+
+// The File menu's item whose text starts with `text`.
+QAction* file_menu_item(ui::TextEditorWindow& w, const QString& text) {
+  for (QAction* menu : w.menuBar()->actions()) {
+    if (!menu->menu()) continue;
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->text().startsWith(text)) return item;
+    }
+  }
+  return nullptr;
 }
 
 using test::hex;
@@ -173,6 +187,172 @@ TEST(TextEditor, ClosingWithUnsavedChangesAsksAndStaysOpenWhenTheSaveFails) {
   // No closes without saving.
   prompts.answer_message(ui::Answer::No);
   EXPECT_TRUE(w.close());
+}
+
+// A file is written back byte for byte when its text was not changed: line
+// ends, byte-order mark, the end of the file, no-break spaces.
+TEST(TextEditor, UnchangedFileIsSavedBackByteForByte) {
+  const std::string files[] = {
+      utf8_to_gbk("梁\r\n  As= 1164 mm^2"),          // no line end at the end
+      utf8_to_gbk("柱\r\n\r\n\r\n"),                  // empty lines at the end
+      "\xEF\xBB\xBF" "计算结果\r\nM = ±25.0 kN·m\r\n",  // UTF-8 with BOM
+      "a\xC2\xA0" "b\tc  \n\n",                        // UTF-8: no-break space, tab, LF
+      "",
+  };
+  for (const std::string& bytes : files) {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    const std::string path = dir.file("a.txt");
+    test::write_bytes(path, bytes);
+    ui::TextEditorWindow w(prompts);
+    ASSERT_TRUE(w.open_file(QString::fromStdString(path))) << hex(bytes);
+    EXPECT_FALSE(w.editor()->isReadOnly()) << hex(bytes);
+    ASSERT_TRUE(w.save()) << hex(bytes);
+    EXPECT_TRUE(prompts.records().empty()) << hex(bytes);
+    EXPECT_EQ(hex(read_bytes(path)), hex(bytes));
+  }
+}
+
+// A file of several megabytes goes into the window in pieces of whole lines;
+// it arrives whole and is saved back byte for byte.
+TEST(TextEditor, LargeFileArrivesWholeAndIsSavedBackByteForByte) {
+  TempDir dir;
+  ScriptedPrompts prompts;
+  const std::string path = dir.file("large.out");
+  std::string text;
+  int lines = 0;
+  for (; text.size() < 3'000'000; ++lines) {
+    text += "第" + std::to_string(lines) + "跨  弯矩 M= 125.00 kN·m  （满足）\r\n";
+  }
+  const std::string bytes = utf8_to_gbk(text);
+  test::write_bytes(path, bytes);
+  ui::TextEditorWindow w(prompts);
+  ASSERT_TRUE(w.open_file(QString::fromStdString(path)));
+  EXPECT_TRUE(prompts.records().empty());
+  EXPECT_EQ(w.editor()->document()->blockCount(), lines + 1);  // and the empty last line
+  EXPECT_EQ(w.editor()->toPlainText(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  ASSERT_TRUE(w.save());
+  EXPECT_TRUE(read_bytes(path) == bytes);
+}
+
+// The prompts of the read-only case, with the cursor shape seen while each
+// box is up.
+class CursorRecordingPrompts : public ScriptedPrompts {
+ public:
+  ui::Answer message(const QString& text, int style, const QString& title) override {
+    cursors.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
+    return ScriptedPrompts::message(text, style, title);
+  }
+  std::vector<int> cursors;
+};
+
+// A file whose text would not be written back as the same bytes opens
+// read-only with a message; a save is refused and the file keeps every byte.
+TEST(TextEditor, FileThatWouldNotBeSavedAsTheSameBytesOpensReadOnlyAndKeepsItsBytes) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* encoding;  // in the message and the title
+  };
+  const Case cases[] = {
+      {"UTF-8 BOM, then GBK 钢筋", "\xEF\xBB\xBF\xB8\xD6\xBD\xEE", "UTF-8"},
+      {"mixed line ends", utf8_to_gbk("梁\r\n柱\n"), "GBK"},
+      {"a lone CR", utf8_to_gbk("梁\r柱\r\n"), "GBK"},
+      {"neither GBK nor UTF-8", "a\xFF\xFEz", "GBK"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    CursorRecordingPrompts prompts;
+    const std::string path = dir.file("data.txt");
+    test::write_bytes(path, c.bytes);
+    ui::TextEditorWindow w(prompts);
+    prompts.answer_message(ui::Answer::Ok);
+    ASSERT_TRUE(w.open_file(QString::fromStdString(path))) << c.name;
+    ASSERT_EQ(prompts.records().size(), 1u) << c.name;
+    EXPECT_EQ(prompts.records()[0].style, ui::msg::Exclamation) << c.name;
+    EXPECT_TRUE(prompts.records()[0].text.contains(QStringLiteral("data.txt"))) << c.name;
+    EXPECT_TRUE(prompts.records()[0].text.contains(QStringLiteral("只读"))) << c.name;
+    EXPECT_TRUE(prompts.records()[0].text.contains(QString::fromLatin1(c.encoding))) << c.name;
+    EXPECT_EQ(prompts.cursors, std::vector<int>{-1}) << c.name;  // no wait cursor over the box
+    EXPECT_TRUE(w.editor()->isReadOnly()) << c.name;
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("只读"))) << c.name;
+
+    w.editor()->setFocus();
+    QTest::keyClicks(w.editor(), QStringLiteral("X"));
+    EXPECT_FALSE(w.modified()) << c.name;
+    prompts.answer_message(ui::Answer::Ok);
+    EXPECT_FALSE(w.save()) << c.name;
+    EXPECT_EQ(prompts.records().size(), 2u) << c.name;
+    EXPECT_EQ(hex(read_bytes(path)), hex(c.bytes)) << c.name;
+    EXPECT_TRUE(w.close()) << c.name;  // nothing to ask
+    EXPECT_EQ(hex(read_bytes(path)), hex(c.bytes)) << c.name;
+  }
+}
+
+// 路 alone in GBK (C2 B7) is "·" in UTF-8, and reads as the sign.  The File
+// menu reads it again as GBK; edits are given up only when the user says so.
+TEST(TextEditor, WrongGuessIsReadAgainInTheOtherEncodingFromTheFileMenu) {
+  TempDir dir;
+  ScriptedPrompts prompts;
+  const std::string path = dir.file("road.txt");
+  const std::string bytes = "\xC2\xB7\r\n";
+  test::write_bytes(path, bytes);
+  ui::TextEditorWindow w(prompts);
+  ASSERT_TRUE(w.open_file(QString::fromStdString(path)));
+  EXPECT_EQ(w.editor()->toPlainText(), QStringLiteral("·\n"));
+  QAction* as_gbk = file_menu_item(w, QStringLiteral("以 GBK 重新打开"));
+  QAction* as_utf8 = file_menu_item(w, QStringLiteral("以 UTF-8 重新打开"));
+  ASSERT_TRUE(as_gbk && as_utf8);
+  EXPECT_TRUE(as_gbk->isEnabled());
+  EXPECT_FALSE(as_utf8->isEnabled());
+
+  as_gbk->trigger();
+  EXPECT_TRUE(prompts.records().empty());  // nothing was changed, nothing to ask
+  EXPECT_EQ(w.editor()->toPlainText(), QStringLiteral("路\n"));
+  EXPECT_EQ(w.format().encoding, TextEncoding::Gbk);
+  EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("[GBK]")));
+  EXPECT_FALSE(as_gbk->isEnabled());
+  EXPECT_TRUE(as_utf8->isEnabled());
+  w.show();
+  w.menuBar()->actions().at(0)->menu()->popup(w.mapToGlobal(QPoint(0, w.menuBar()->height())));
+  test::keep_screenshot(w, QStringLiteral("text_editor_read_again_as_gbk"));
+  test::keep_screenshot(*w.menuBar()->actions().at(0)->menu(), QStringLiteral("text_editor_file_menu"));
+  w.menuBar()->actions().at(0)->menu()->hide();
+
+  // An edit, then UTF-8 from the menu: No keeps the edit, Yes gives it up.
+  w.editor()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w.editor(), QStringLiteral("X"));
+  prompts.answer_message(ui::Answer::No);
+  EXPECT_FALSE(w.reopen_as(TextEncoding::Utf8));
+  EXPECT_EQ(prompts.records().size(), 1u);
+  EXPECT_EQ(prompts.records()[0].style, ui::msg::YesNo + ui::msg::Question);
+  EXPECT_EQ(w.editor()->toPlainText(), QStringLiteral("路\nX"));
+  EXPECT_TRUE(w.modified());
+  prompts.answer_message(ui::Answer::Yes);
+  as_utf8->trigger();
+  EXPECT_EQ(w.editor()->toPlainText(), QStringLiteral("·\n"));
+  EXPECT_FALSE(w.modified());
+  as_gbk->trigger();
+  ASSERT_TRUE(w.save());
+  EXPECT_EQ(hex(read_bytes(path)), hex(bytes));
+}
+
+// The text is read and laid out under the wait cursor, which is gone again
+// once the file is shown.
+TEST(TextEditor, FileIsReadUnderTheWaitCursor) {
+  TempDir dir;
+  ScriptedPrompts prompts;
+  const std::string path = dir.file("beam.out");
+  test::write_bytes(path, utf8_to_gbk("梁\r\n"));
+  ui::TextEditorWindow w(prompts);
+  std::vector<int> cursors;
+  QObject::connect(w.editor()->document(), &QTextDocument::contentsChanged, [&cursors] {
+    cursors.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
+  });
+  ASSERT_TRUE(w.open_file(QString::fromStdString(path)));
+  ASSERT_FALSE(cursors.empty());
+  for (const int shape : cursors) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -15,9 +15,12 @@ int main(int argc, char** argv) {
   kov::ui::use_interface_fonts();
   kov::ui::QtPromptService prompts;
   kov::ui::TextEditorWindow window(prompts);
-  const QStringList args = QCoreApplication::arguments();
-  if (args.size() > 1) window.open_file(args.at(1));
+  // The window first, so that a large file is read under its wait cursor
+  // rather than with nothing on screen.
   window.showMaximized();
   window.activateWindow();
+  QCoreApplication::processEvents();
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) window.open_file(args.at(1));
   return application.exec();
 }
