@@ -5,7 +5,7 @@
 #include "app/structure_form.h"
 #include "ui/app_context.h"
 #include "ui/deferred_bar_icons.h"
-#include "ui/exit_when_mapped.h"
+#include "ui/exit_when_painted.h"
 #include "ui/fonts.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
@@ -28,6 +28,6 @@ int main(int argc, char** argv) {
 
   kov::structure_form main_window(app);
   main_window.show();
-  kov::ui::exit_when_mapped_if_asked(main_window);
+  kov::ui::exit_when_painted_if_asked(main_window);
   return application.exec();
 }
