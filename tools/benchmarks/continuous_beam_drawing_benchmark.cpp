@@ -28,8 +28,9 @@
 // target of one 60 Hz frame, 16 ms.  Run it from a release build:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target continuous_beam_drawing_benchmark
-//   build/release/continuous_beam_drawing_benchmark [repetitions [row]]
-// `row` times that row alone (for a profiler).  The last line gives the
+//   build/release/continuous_beam_drawing_benchmark [repetitions [row [width]]]
+// `row` times that row alone and `width` that window width alone (for a
+// profiler).  The last line gives the
 // worst median of all rows and sizes against the target.
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
@@ -47,6 +48,7 @@
 
 #include "continuous_beam/Continue_Beam_form.h"
 #include "ui/app_context.h"
+#include "ui/memory_reuse.h"
 #include "ui/drawing_canvas.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
@@ -132,7 +134,9 @@ struct Row {
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
   const char* only = argc > 2 ? argv[2] : nullptr;
+  const int only_width = argc > 3 ? std::atoi(argv[3]) : 0;
   const auto wanted = [&](const char* row) { return only == nullptr || std::strcmp(only, row) == 0; };
+  kov::ui::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ScriptedPrompts prompts;
@@ -146,6 +150,7 @@ int main(int argc, char** argv) {
   std::printf("largest continuous beam, result sheet; medians of %d (target under %.0f ms)\n", repetitions,
               kTargetMs);
   for (const Screen& screen : kScreens) {
+    if (only_width > 0 && screen.width != only_width) continue;
     std::vector<Row> rows;
     const auto run = [&](const char* name, const std::function<double(int)>& once, int count) {
       if (!wanted(name)) return;
