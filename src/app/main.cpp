@@ -5,14 +5,16 @@
 #include "app/structure_form.h"
 #include "ui/app_context.h"
 #include "ui/deferred_bar_icons.h"
-#include "ui/exit_when_mapped.h"
+#include "ui/exit_when_painted.h"
 #include "ui/fonts.h"
+#include "ui/memory_reuse.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
+  kov::ui::keep_freed_memory_for_reuse();
   QApplication application(argc, argv);
   kov::ui::defer_bar_icons();
   // The interface is Chinese, so are the standard dialogs, whatever the
@@ -28,6 +30,6 @@ int main(int argc, char** argv) {
 
   kov::structure_form main_window(app);
   main_window.show();
-  kov::ui::exit_when_mapped_if_asked(main_window);
+  kov::ui::exit_when_painted_if_asked(main_window);
   return application.exec();
 }

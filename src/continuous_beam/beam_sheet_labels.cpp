@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kov::continuous_beam {
 
@@ -33,7 +34,9 @@ LabelKey& LabelKey::add(std::string_view text) {
   return *this;
 }
 
-void StrokeRecording::settle() {
+std::optional<StrokeExtent> StrokeRecording::extent() const {
+  if (extent_known_) return extent_;
+  extent_known_ = true;
   // The extent: every line end and circle centre, and the largest radius.
   extent_.reset();
   StrokeExtent e{};
@@ -51,7 +54,27 @@ void StrokeRecording::settle() {
     e.bottom = std::min(e.bottom, y);
     e.top = std::max(e.top, y);
   };
-  for (std::size_t k = 0; k + 1 < ends_.size(); k += 2) take(ends_[k], ends_[k + 1]);
+  // The line ends in one tight pass (most of a label's numbers).
+  const std::size_t ends = ends_.size() / 2 * 2;
+  if (ends > 0) {
+    take(ends_[0], ends_[1]);
+    float left = e.left, right = e.right, bottom = e.bottom, top = e.top;
+    bool finite = numbers;
+    for (std::size_t k = 2; k < ends; k += 2) {
+      const float x = ends_[k], y = ends_[k + 1];
+      finite &= std::fabs(x) <= std::numeric_limits<float>::max();
+      finite &= std::fabs(y) <= std::numeric_limits<float>::max();
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+    e.left = left;
+    e.right = right;
+    e.bottom = bottom;
+    e.top = top;
+    numbers = finite;
+  }
   for (const Step& st : steps_) {
     if (st.op != Op::Circle) continue;
     take(st.v[0], st.v[1]);
@@ -59,7 +82,20 @@ void StrokeRecording::settle() {
     e.radius = std::max(e.radius, std::fabs(st.v[2]));
   }
   if (any && numbers) extent_ = e;
+  return extent_;
+}
 
+void StrokeRecording::clear() {
+  steps_.clear();
+  ends_.clear();
+  pen_steps_ = 0;
+  one_pen_ = false;
+  extent_.reset();
+  extent_known_ = false;
+}
+
+void StrokeRecording::settle() {
+  extent_known_ = false;
   pen_steps_ = 0;
   while (pen_steps_ < steps_.size() && steps_[pen_steps_].op != Op::Lines && steps_[pen_steps_].op != Op::Circle) {
     ++pen_steps_;
@@ -197,6 +233,21 @@ void StrokeRecorder::line(double x1, double y1, double x2, double y2) {
   target_.line(x1, y1, x2, y2);
 }
 
+void StrokeRecorder::lines(const float* ends, std::size_t count) {
+  // A coordinate that is not a number makes the recording incomplete, as
+  // in line().
+  for (std::size_t k = 0; k < 4 * count && complete_; ++k) {
+    if (ends[k] != ends[k]) complete_ = false;
+  }
+  if (complete_ && count > 0) {
+    auto& steps = recording_.steps_;
+    if (steps.empty() || steps.back().op != StrokeRecording::Op::Lines) record(StrokeRecording::Op::Lines);
+    steps.back().number += static_cast<int>(count);
+    recording_.ends_.insert(recording_.ends_.end(), ends, ends + 4 * count);
+  }
+  target_.lines(ends, count);
+}
+
 void StrokeRecorder::box(double x1, double y1, double x2, double y2) {
   complete_ = false;
   target_.box(x1, y1, x2, y2);
@@ -256,6 +307,7 @@ bool SheetLabelCache::replay(const LabelKey& key, DrawingSurface& s) {
 void SheetLabelCache::keep(LabelKey key, StrokeRecorder& recorder) {
   Group g{std::move(key), recorder.take(), recorder.complete(), {}};
   if (next_ < groups_.size()) {
+    spare_ = std::move(groups_[next_].strokes);
     groups_[next_] = std::move(g);
   } else {
     groups_.push_back(std::move(g));

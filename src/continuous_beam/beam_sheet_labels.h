@@ -64,9 +64,13 @@ class StrokeRecording : public StrokeGroup {
   // pixels the surface may keep there (DrawingSurface::strokes).
   void replay(DrawingSurface& s, KeptPixels* kept = nullptr) const;
   bool empty() const { return steps_.empty(); }
+  // Forgets every call (the storage stays for the next recording).
+  void clear();
   // Where the lines and circles lie, and the lines and circles in order
   // (StrokeGroup).
-  std::optional<StrokeExtent> extent() const override { return extent_; }
+  // The extent is worked out when first asked for (a group drawn in a new
+  // view), not when the group is made.
+  std::optional<StrokeExtent> extent() const override;
   void visit(const std::function<void(const float*, std::size_t)>& lines,
              const std::function<void(float, float, float)>& circle) const override;
 
@@ -85,7 +89,8 @@ class StrokeRecording : public StrokeGroup {
   std::vector<float> ends_;  // the lines' ends, four numbers a line, in order
   std::size_t pen_steps_ = 0;  // pen settings before the first stroke
   bool one_pen_ = false;       // no later pen setting changes the pen
-  std::optional<StrokeExtent> extent_;
+  mutable std::optional<StrokeExtent> extent_;
+  mutable bool extent_known_ = false;
 };
 
 // A surface that passes every call on to `target` and records the calls a
@@ -95,6 +100,10 @@ class StrokeRecording : public StrokeGroup {
 class StrokeRecorder : public DrawingSurface {
  public:
   explicit StrokeRecorder(DrawingSurface& target) : target_(target) {}
+  // Records into `start`, emptied first (its storage is used again).
+  StrokeRecorder(DrawingSurface& target, StrokeRecording start) : target_(target), recording_(std::move(start)) {
+    recording_.clear();
+  }
 
   bool complete() const { return complete_; }
   StrokeRecording take() {
@@ -109,6 +118,8 @@ class StrokeRecorder : public DrawingSurface {
   void set_colour(Rgb colour) override;
   void set_font(const FontSpec& font) override;
   void line(double x1, double y1, double x2, double y2) override;
+  // Single-precision ends are held exactly: the run is kept whole.
+  void lines(const float* ends, std::size_t count) override;
   void box(double x1, double y1, double x2, double y2) override;
   void filled_box(double x1, double y1, double x2, double y2, Rgb fill) override;
   void circle(double cx, double cy, double r) override;
@@ -148,6 +159,8 @@ class SheetLabelCache {
   bool replay(const LabelKey& key, DrawingSurface& s);
   // Keeps the group just drawn at the current place under `key`.
   void keep(LabelKey key, StrokeRecorder& recorder);
+  // Storage for the next recording: that of the group last replaced.
+  StrokeRecording spare() { return std::move(spare_); }
   // Forgets every group.
   void clear() {
     groups_.clear();
@@ -166,6 +179,7 @@ class SheetLabelCache {
     KeptPixels pixels;  // the surface's own, for the view it was last drawn in
   };
   std::vector<Group> groups_;
+  StrokeRecording spare_;
   std::size_t next_ = 0;
   std::size_t replayed_ = 0;
 };

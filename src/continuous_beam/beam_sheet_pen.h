@@ -62,7 +62,7 @@ class SheetPen {
       return;
     }
     if (cache_->replay(key, s_)) return;
-    StrokeRecorder recorder(s_);
+    StrokeRecorder recorder(s_, cache_->spare());
     SheetPen pen(recorder, p_, m_);
     write(pen);
     cache_->keep(key, recorder);

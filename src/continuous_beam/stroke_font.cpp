@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <kov_tables_continuous_beam.h>
@@ -45,6 +46,15 @@ StrokeOrigin Draw_Stroke_Text(DrawingSurface& s, float x, float y, float angle, 
   const float c = std::cos(angle);
   const float sn = std::sin(angle);
   const float w = width_factor;
+  // The strokes go to the surface a run at a time (lines(), the same as
+  // line() for each in turn), a run ending before every full stop's dot.
+  constexpr std::size_t kRun = 64;
+  float run[4 * kRun];
+  std::size_t in_run = 0;
+  const auto end_run = [&] {
+    if (in_run > 0) s.lines(run, in_run);
+    in_run = 0;
+  };
   // The pen position is carried from step to step in single precision, as
   // the target's own current position would be.
   float px = x;
@@ -55,7 +65,14 @@ StrokeOrigin Draw_Stroke_Text(DrawingSurface& s, float x, float y, float angle, 
       const float dy = u * (w * sn * st.dx + c * st.dy);
       const float x1 = px + dx;
       const float y1 = py + dy;
-      if (draws && st.pen) s.line(px, py, x1, y1);
+      if (draws && st.pen) {
+        float* l = run + 4 * in_run;
+        l[0] = px;
+        l[1] = py;
+        l[2] = x1;
+        l[3] = y1;
+        if (++in_run == kRun) end_run();
+      }
       px = x1;
       py = y1;
     }
@@ -63,11 +80,15 @@ StrokeOrigin Draw_Stroke_Text(DrawingSurface& s, float x, float y, float angle, 
       // A round dot (1, 1) units in, then on to (2, 0), unstretched.
       px += u * (c - sn);
       py += u * (sn + c);
-      if (draws) s.circle(px, py, u / 2.0f);
+      if (draws) {
+        end_run();
+        s.circle(px, py, u / 2.0f);
+      }
       px += u * (c + sn);
       py += u * (sn - c);
     }
   }
+  end_run();
   return {px, py};
 }
 

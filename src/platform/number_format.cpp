@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace kov {
@@ -36,8 +37,13 @@ PatternShape parse_pattern(std::string_view pattern) {
 // scaled integer (value * 10^decimals), without leading zeros ("" for 0).
 std::string rounded_scaled_digits(double magnitude, int decimals) {
   if (magnitude == 0.0) return "";
+  // The digits as "%.14e" gives them (correctly rounded), without the
+  // formatted-output machinery: a value label of a large sheet is formatted
+  // thousands of times a redraw.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
+  if (ec != std::errc()) return "";
+  *end = '\0';
   // buf = "d.dddddddddddddde[+-]XX"
   std::string digits;
   const char* p = buf;

@@ -85,6 +85,13 @@ void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* 
   // `checked` leaves out the pixels outside the clip, which only a line
   // whose ends are not both inside it can reach.
   const auto bresenham = [&](int xa, int ya, int xb, int yb, bool checked) {
+    // A line within one step in x and in y (most strokes of a small label)
+    // sets its two end pixels, or one: the steps below come to the same.
+    if (!checked && xb - xa <= 1 && xa - xb <= 1 && yb - ya <= 1 && ya - yb <= 1) {
+      plot(xa, ya);
+      if (xa != xb || ya != yb) plot(xb, yb);
+      return;
+    }
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     int err = ddx + ddy;

@@ -214,6 +214,8 @@ const Case kCases[] = {
     {"structure_text_size", false, "structure", true, 1100, 620, After::TextSize, 0xab110bbfad2b80f4ull},
     {"largest_results", true, "All_Figles", true, 1100, 620, After::Nothing, 0x9ac7a6bc7c20c84cull},
     {"largest_load_zoomed", true, "Load", true, 700, 480, After::ZoomIn, 0xe1b1548bc2711f9bull},
+    {"largest_results_zoomed", true, "All_Figles", true, 800, 560, After::ZoomIn, 0x912fdb2fc74cf66bull},
+    {"largest_results_text_size", true, "All_Figles", true, 1366, 768, After::TextSize, 0x8633199bed83f9c4ull},
 };
 
 TEST(BeamSheetPixels, EveryCaseKeepsItsPixels) {

@@ -123,3 +123,34 @@ TEST(SheetLabelCache, AGroupThatDrawsMoreThanLabelsIsNotKept) {
 
 }  // namespace
 }  // namespace kov::continuous_beam
+
+namespace kov::continuous_beam {
+namespace {
+
+// A run of lines is recorded whole and drawn again as the same lines; a run
+// with a coordinate that is not a number leaves the recording incomplete,
+// as a single such line does.
+TEST(StrokeRecorder, ARunOfLinesIsKeptAsItsLines) {
+  const float ends[] = {0, 0, 1.5f, 2, 1.5f, 2, -3, 4.25f};
+  RecordingSurface drawn;
+  StrokeRecorder recorder(drawn);
+  recorder.lines(ends, 2);
+  recorder.line(-3, 4.25f, 7, 7);
+  ASSERT_TRUE(recorder.complete());
+  RecordingSurface again;
+  recorder.take().replay(again);
+  expect_same_strokes(drawn, again);
+  ASSERT_EQ(again.calls_of("line").size(), 3u);
+  EXPECT_EQ(again.calls_of("line")[1].args, (std::vector<double>{1.5, 2, -3, 4.25}));
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float bad[] = {0, 0, 1, 1, nan, 0, 2, 2};
+  RecordingSurface target;
+  StrokeRecorder incomplete(target);
+  incomplete.lines(bad, 2);
+  EXPECT_FALSE(incomplete.complete());
+  EXPECT_EQ(target.calls_of("line").size(), 2u);  // drawn all the same
+}
+
+}  // namespace
+}  // namespace kov::continuous_beam

@@ -1,41 +1,54 @@
-// Times the redraw of the largest continuous beam's result sheet: 20 spans
-// with 20 loads per span in each of the three load families, strength design
-// with civil defence and the crack check (seven rows of frames), calculated
-// first so that every result figure is drawn.
+// Times every kind of redraw of the largest continuous beam's result sheet:
+// 20 spans with 20 loads per span in each of the three load families,
+// strength design with civil defence and the crack check (seven rows of
+// frames), so that every result figure is drawn.
 //
 // The sheet is drawn by the editor window itself (Continue_Beam_form, shown
 // on the offscreen platform) into its canvas picture, a 32-bit image the size
-// of the drawing area, at the window sizes of common screens:
-//   geometry   the sheet onto a surface that draws nothing (the figures and
-//              the stroke font alone, no pixels)
-//   redraw     the window's redraw in its current view (Draw_Figle), as after
-//              a repaint request that changed nothing the sheet shows
-//   refit      the fit-and-redraw of the window (draw_all), as after the fit
-//              command (the view comes out the same)
-//   zoom in    F4: a redraw in a view the labels were not drawn in before,
-//              showing the middle quarter of the sheet
-//   zoom out   F5 back: a redraw in a view new again, the whole sheet
-// Each gives the median and the best of the repetitions.  Run it from a
-// release build:
+// of the drawing area, at the window sizes of common screens.  Each step is
+// timed from the command to the canvas painted on the window (a synchronous
+// repaint), what the user waits for:
+//   unchanged      a redraw in the current view (Draw_Figle), as after a
+//                  repaint request that changed nothing the sheet shows: every
+//                  label is drawn from its kept pixels;
+//   zoom in        F4 from the whole sheet: a view the labels were not drawn
+//                  in before, the middle quarter of the sheet;
+//   zoom out       F5 back: the whole sheet in a view new again;
+//   text height    修改字高 (graphics menu), answered alternately 360 mm and
+//                  300 mm: fit, every label made afresh;
+//   stretch        伸缩 (graphics menu), answered alternately 2 and 0.5: fit,
+//                  every figure moved and every label made afresh;
+//   recalculation  结果显示 after 结构计算 of a beam whose first load changed
+//                  (the calculation itself is not timed): fit, every value
+//                  label made afresh;
+//   first sheet    结果显示 after 结构计算 in a window opened afresh (after one
+//                  warm-up window of the same size): fit and first draw, no
+//                  label kept.
+// Each row gives the median and the best of its repetitions against the
+// target of one 60 Hz frame, 16 ms.  Run it from a release build:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target continuous_beam_drawing_benchmark
-//   build/release/continuous_beam_drawing_benchmark [repetitions]
-// The last line gives the largest median redraw of the targets against the
-// aim of 10 ms, so a loaded machine still redraws within one 60 Hz frame.
+//   build/release/continuous_beam_drawing_benchmark [repetitions [row [width]]]
+// `row` times that row alone and `width` that window width alone (for a
+// profiler).  The last line gives the
+// worst median of all rows and sizes against the target.
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QPrinter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "continuous_beam/Continue_Beam_form.h"
-#include "continuous_beam/beam_diagram_sheet.h"
-#include "continuous_beam/beam_window_drawing.h"
 #include "ui/app_context.h"
+#include "ui/memory_reuse.h"
 #include "ui/drawing_canvas.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
@@ -45,18 +58,26 @@ namespace {
 
 using namespace kov;
 using namespace kov::continuous_beam;
-using kov::benchmarks::time_runs;
 
-constexpr double kTargetMs = 10.0;
+constexpr double kTargetMs = 16.0;  // one frame at 60 Hz
 
-// Answers every question with its default and shows nothing.
-class QuietPrompts : public ui::PromptService {
+// Answers every question with the texts set here and shows nothing: the
+// input box gets `input`, a modal dialog's boxes the texts of `boxes`
+// (by object name).
+class ScriptedPrompts : public ui::PromptService {
  public:
+  QString input_text;
+  std::vector<std::pair<const char*, QString>> boxes;
+
   ui::Answer message(const QString&, int, const QString&) override { return ui::Answer::Ok; }
-  QString input(const QString&, const QString&, const QString&) override { return {}; }
+  QString input(const QString&, const QString&, const QString&) override { return input_text; }
   ui::FileDialogResult file_dialog(const ui::FileDialogRequest&) override { return {}; }
   bool printer_setup(QPrinter&) override { return false; }
-  void show_modal(QDialog&) override {}
+  void show_modal(QDialog& dialog) override {
+    for (const auto& [name, text] : boxes) {
+      if (auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(text);
+    }
+  }
 };
 
 class NoPrinters : public ui::PrinterAccess {
@@ -70,34 +91,6 @@ class NoLaunches : public ui::ProcessLauncher {
   bool start_detached(const QString&, const QStringList&) override { return false; }
 };
 
-// A surface that draws nothing and counts the lines it is given.
-class NullSurface : public DrawingSurface {
- public:
-  long lines = 0;
-  void set_scale(double, double, double, double height) override { scale_height_ = height; }
-  void clear() override {}
-  void set_pen_width(int) override {}
-  void set_dotted(bool) override {}
-  void set_colour(Rgb) override {}
-  void set_font(const FontSpec&) override {}
-  void line(double, double, double, double) override { ++lines; }
-  void box(double, double, double, double) override {}
-  void filled_box(double, double, double, double, Rgb) override {}
-  void circle(double, double, double) override {}
-  void ellipse(double, double, double, double) override {}
-  void filled_ellipse(double, double, double, double, Rgb) override {}
-  void filled_circle(double, double, double, Rgb) override {}
-  void arc(double, double, double, double, double) override {}
-  void text(double, double, std::string_view) override {}
-  double text_width(std::string_view) const override { return 100; }
-  double text_height(std::string_view) const override { return 100; }
-  double outer_height_twips() const override { return 15000; }
-  double scale_height() const override { return scale_height_; }
-
- private:
-  double scale_height_ = 0;
-};
-
 ContinuousBeamModel largest_beam() {
   return benchmarks::largest_continuous_beam([](int k) {
     return Beam_Load{6, 0.25f, 0.5f, 12.5f + static_cast<float>(k), 33.3f, 1};
@@ -108,65 +101,118 @@ struct Screen {
   int width, height;  // the window's outer size, pixels
 };
 
+// A window of the given size, shown, holding the largest beam calculated.
+std::unique_ptr<Continue_Beam_form> calculated_window(ui::AppContext& app, const Screen& screen) {
+  auto form = std::make_unique<Continue_Beam_form>(app);
+  form->resize(screen.width, screen.height);
+  form->show();
+  QApplication::processEvents();
+  form->model() = largest_beam();
+  form->Label1_Click(5);  // 结构计算
+  if (form->model().Ready_Flag != 1) {
+    std::fprintf(stderr, "the benchmark beam could not be calculated\n");
+    std::exit(1);
+  }
+  return form;
+}
+
+// Milliseconds of `step` and of the canvas painted after it.
+double timed(Continue_Beam_form& form, const std::function<void()>& step) {
+  return benchmarks::time_once([&] {
+    step();
+    form.canvas()->repaint();
+  });
+}
+
+struct Row {
+  const char* name;
+  benchmarks::Timing timing;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  const char* only = argc > 2 ? argv[2] : nullptr;
+  const int only_width = argc > 3 ? std::atoi(argv[3]) : 0;
+  const auto wanted = [&](const char* row) { return only == nullptr || std::strcmp(only, row) == 0; };
+  kov::ui::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QuietPrompts prompts;
+  ScriptedPrompts prompts;
   NoPrinters printers;
   NoLaunches launcher;
   ui::AppContext app(prompts, printers, launcher);
 
-  double worst_median = 0;
-  const char* worst = "";
+  double worst_median = -1;
+  std::string worst;
   static const Screen kScreens[] = {{800, 560}, {1366, 768}, {1920, 1080}};
-  static char names[3][32];
-  int n = 0;
+  std::printf("largest continuous beam, result sheet; medians of %d (target under %.0f ms)\n", repetitions,
+              kTargetMs);
   for (const Screen& screen : kScreens) {
-    Continue_Beam_form form(app);
-    form.resize(screen.width, screen.height);
-    form.show();
-    QApplication::processEvents();
-    form.model() = largest_beam();
-    form.Label1_Click(5);  // 结构计算
-    if (form.model().Ready_Flag != 1) {
-      std::fprintf(stderr, "the benchmark beam could not be calculated\n");
-      return 1;
-    }
-    form.Label1_Click(6);  // 结果显示: the result sheet, fitted
-    QApplication::processEvents();
-    const QSize picture = form.canvas()->picture().size();
+    if (only_width > 0 && screen.width != only_width) continue;
+    std::vector<Row> rows;
+    const auto run = [&](const char* name, const std::function<double(int)>& once, int count) {
+      if (!wanted(name)) return;
+      std::vector<double> ms;
+      for (int k = 0; k < count; ++k) ms.push_back(once(k));
+      rows.push_back({name, benchmarks::summarise(std::move(ms))});
+    };
 
-    NullSurface null;
-    ContinuousBeamModel copy = form.model();
-    const auto geometry = time_runs(repetitions, [&] {
-      null.lines = 0;
-      draw_all(copy, &form.results(), null, form.area_width_twips(), form.area_height_twips());
-    });
-    const auto redraw = time_runs(repetitions, [&] { form.Draw_Figle(); });
-    const auto refit = time_runs(repetitions, [&] { form.draw_all(); });
-    std::vector<double> in_ms, out_ms;
-    for (int k = 0; k < repetitions; ++k) {
-      in_ms.push_back(benchmarks::time_once([&] { form.Form_KeyDown(115, 0); }));   // F4
-      out_ms.push_back(benchmarks::time_once([&] { form.Form_KeyDown(116, 0); }));  // F5
+    std::unique_ptr<Continue_Beam_form> form = calculated_window(app, screen);
+    Continue_Beam_form& f = *form;
+    f.Label1_Click(6);  // 结果显示: the result sheet, fitted
+    f.canvas()->repaint();
+    const QSize picture = f.canvas()->picture().size();
+
+    run("unchanged", [&](int) { return timed(f, [&] { f.Draw_Figle(); }); }, repetitions);
+    if (wanted("zoom in") || wanted("zoom out")) {
+      std::vector<double> in_ms, out_ms;
+      for (int k = 0; k < repetitions; ++k) {
+        in_ms.push_back(timed(f, [&] { f.Form_KeyDown(115, 0); }));   // F4
+        out_ms.push_back(timed(f, [&] { f.Form_KeyDown(116, 0); }));  // F5
+      }
+      if (wanted("zoom in")) rows.push_back({"zoom in", benchmarks::summarise(in_ms)});
+      if (wanted("zoom out")) rows.push_back({"zoom out", benchmarks::summarise(out_ms)});
     }
-    const auto zoom_in = benchmarks::summarise(in_ms), zoom_out = benchmarks::summarise(out_ms);
-    std::snprintf(names[n], sizeof names[n], "%dx%d", picture.width(), picture.height());
-    std::printf("window %4dx%-4d picture %-9s %ld lines: geometry %.2f ms (best %.2f), redraw %.2f ms (best %.2f), "
-                "refit %.2f ms (best %.2f), zoom in %.2f ms (best %.2f), zoom out %.2f ms (best %.2f)\n",
-                screen.width, screen.height, names[n], null.lines, geometry.median_ms, geometry.best_ms,
-                redraw.median_ms, redraw.best_ms, refit.median_ms, refit.best_ms, zoom_in.median_ms, zoom_in.best_ms,
-                zoom_out.median_ms, zoom_out.best_ms);
-    if (redraw.median_ms >= worst_median) {
-      worst_median = redraw.median_ms;
-      worst = names[n];
+    run("text height", [&](int k) {
+      prompts.boxes = {{"Font_H", k % 2 == 0 ? QStringLiteral("360") : QStringLiteral("300")},
+                       {"Font_W", QStringLiteral("0.7")}};
+      return timed(f, [&] { f.Label4_Click(9); });  // 修改字高
+    }, repetitions);
+    run("stretch", [&](int k) {
+      prompts.input_text = k % 2 == 0 ? QStringLiteral("2") : QStringLiteral("0.5");
+      return timed(f, [&] { f.Label4_Click(7); });  // 伸缩
+    }, repetitions);
+    prompts.input_text.clear();
+    run("recalculation", [&](int k) {
+      f.model().loads(LoadFamily::Dead, 1).load[0].P1 = k % 2 == 0 ? 14.5f : 12.5f;
+      f.Label1_Click(5);  // 结构计算, not timed
+      return timed(f, [&] { f.Label1_Click(6); });  // 结果显示
+    }, repetitions);
+    form.reset();
+
+    if (wanted("first sheet")) {
+      calculated_window(app, screen)->Label1_Click(6);  // the warm-up window
+      run("first sheet", [&](int) {
+        std::unique_ptr<Continue_Beam_form> fresh = calculated_window(app, screen);
+        return timed(*fresh, [&] { fresh->Label1_Click(6); });
+      }, std::min(repetitions, 9));
     }
-    ++n;
-    form.hide();
+
+    std::printf("window %4dx%-4d (picture %dx%d):\n", screen.width, screen.height, picture.width(),
+                picture.height());
+    for (const Row& r : rows) {
+      const bool held = r.timing.median_ms < kTargetMs;
+      std::printf("  %-14s median %6.2f ms (best %6.2f)  %s\n", r.name, r.timing.median_ms, r.timing.best_ms,
+                  held ? "under target" : "OVER TARGET");
+      if (r.timing.median_ms > worst_median) {
+        worst_median = r.timing.median_ms;
+        worst = std::string(r.name) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+      }
+    }
   }
-  std::printf("result sheet redraw, median of %d: %.2f ms (picture %s); target under %.0f ms\n", repetitions,
-              worst_median, worst, kTargetMs);
+  std::printf("worst redraw of the result sheet: %s, median %.2f ms; target under %.0f ms: %s\n", worst.c_str(),
+              worst_median, kTargetMs, worst_median < kTargetMs ? "met" : "MISSED");
   return 0;
 }

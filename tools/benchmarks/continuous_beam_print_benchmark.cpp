@@ -13,7 +13,8 @@
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target continuous_beam_print_benchmark
 //   build/release/continuous_beam_print_benchmark [repetitions]
-// The dialog expects a preview redraw under 16 ms.
+// The preview redraw is held to one 60 Hz frame: the last line gives the
+// worse median of the two previews against that target of 16 ms.
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "continuous_beam/beam_calculation.h"
 #include "continuous_beam/beam_print_drawing.h"
 #include "continuous_beam/beam_window_drawing.h"
+#include "ui/memory_reuse.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace {
@@ -47,7 +50,8 @@ ContinuousBeamModel largest_beam() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 20;
+  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  kov::ui::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
@@ -115,7 +119,11 @@ int main(int argc, char** argv) {
     s.flush();
     painter.end();
   });
-  std::printf("preview redraw %.3f ms (best %.3f; without the load labels %.3f ms), printed page %.3f ms\n",
-              preview.mean_ms, preview.best_ms, preview_unloaded.mean_ms, page.mean_ms);
+  std::printf("preview redraw median %.3f ms (best %.3f; without the load labels %.3f ms), printed page %.3f ms\n",
+              preview.median_ms, preview.best_ms, preview_unloaded.median_ms, page.median_ms);
+  constexpr double kTargetMs = 16.0;  // one frame at 60 Hz
+  const double worst = std::max(preview.median_ms, preview_unloaded.median_ms);
+  std::printf("worst preview redraw, median of %d: %.2f ms; target under %.0f ms: %s\n", repetitions, worst, kTargetMs,
+              worst < kTargetMs ? "met" : "MISSED");
   return 0;
 }

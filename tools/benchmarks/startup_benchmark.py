@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Start-up of the program to its mapped main window, against bare Qt windows.
+"""Start-up of the program to its painted main window, against bare Qt windows.
 
 Runs, under a private Xvfb server with no window manager, in interleaved
 rounds:
   - the program (kov),
   - a bare QMainWindow with the same menu bar captions, the same Chinese
-    typeface and the same translation of Qt's texts
-    (startup_reference_window texts),
+    typeface and the same translation of Qt's texts, its bar's icons
+    deferred as the program defers them (startup_reference_window texts),
   - an empty QMainWindow (startup_reference_window empty).
-Each process ends itself at the first expose of its window
-(KOV_EXIT_WHEN_MAPPED); its time is the wall time from starting the process
-to its end, and beside it the processor time it used, which a busy machine
+Each process ends itself once its window has been painted for the first
+time and the pixels have reached the X server (KOV_EXIT_WHEN_PAINTED); its
+time is the wall time from starting the process to its end, and beside it the processor time it used, which a busy machine
 disturbs less.  Prints the medians, the median of the per-round ratios of the
 program to each reference and, on the last line, the ratio to the window with
 the same texts against its target.
@@ -53,9 +53,9 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
-def time_to_mapped(command, env):
+def time_to_painted(command, env):
     """Wall and processor milliseconds of `command`, from its start to its
-    end at the first expose of its window."""
+    end after the first paint of its window."""
     start = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -67,7 +67,7 @@ def time_to_mapped(command, env):
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         raise SystemExit(f"{command[0]} ended with status {process.returncode} "
-                         "(no window shown?)")
+                         "(no window painted?)")
     return wall, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
@@ -93,18 +93,18 @@ def main():
             # No session bus on a bare X server: without this, every process
             # would fork a bus launcher that fails, which a desktop never does.
             env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
-                        "KOV_EXIT_WHEN_MAPPED": "1", "XDG_RUNTIME_DIR": runtime,
+                        "KOV_EXIT_WHEN_PAINTED": "1", "XDG_RUNTIME_DIR": runtime,
                         "DBUS_SESSION_BUS_ADDRESS": "disabled:"})
             for _ in range(WARM_UP):
                 for command in runs.values():
-                    time_to_mapped(command, env)
+                    time_to_painted(command, env)
             wall = {name: [] for name in names}
             cpu = {name: [] for name in names}
             for r in range(rounds):
                 # Each round starts with another of the three, so that none
                 # always follows the same one.
                 for name in names[r % 3:] + names[:r % 3]:
-                    w, c = time_to_mapped(runs[name], env)
+                    w, c = time_to_painted(runs[name], env)
                     wall[name].append(w)
                     cpu[name].append(c)
     finally:
@@ -114,7 +114,7 @@ def main():
     def ratio(times, to):
         return statistics.median(p / q for p, q in zip(times["program"], times[to]))
 
-    print(f"start-up to the mapped window, {rounds} interleaved rounds (ms):")
+    print(f"start-up to the painted window, {rounds} interleaved rounds (ms):")
     for name in names:
         print(f"  {name:>10}: wall median {statistics.median(wall[name]):6.1f}, "
               f"best {min(wall[name]):6.1f}; processor median {statistics.median(cpu[name]):6.1f}")

@@ -4,19 +4,23 @@
 //                                    interface's Chinese typeface and the
 //                                    Chinese translation of Qt's own texts;
 //   startup_reference_window empty   an empty QMainWindow.
-// Both have the main window's client size (7905 x 5805 twips) and end at the
-// first expose when KOV_EXIT_WHEN_MAPPED is set, as the program does.
+// Both have the main window's client size (7905 x 5805 twips), defer the
+// bar overflow icons to their first use (ui/deferred_bar_icons.h) and end
+// after their first paint when KOV_EXIT_WHEN_PAINTED is set, as the program
+// does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <cstring>
 
-#include "ui/exit_when_mapped.h"
+#include "ui/deferred_bar_icons.h"
+#include "ui/exit_when_painted.h"
 #include "ui/fonts.h"
 #include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  kov::ui::defer_bar_icons();
   const bool texts = argc > 1 && std::strcmp(argv[1], "texts") == 0;
   if (texts) {
     kov::ui::install_qt_chinese_translation(application);
@@ -33,6 +37,6 @@ int main(int argc, char** argv) {
   // 7905 x 5805 twips at 96 dots per inch (15 twips a pixel).
   window.resize(527, 387);
   window.show();
-  kov::ui::exit_when_mapped_if_asked(window);
+  kov::ui::exit_when_painted_if_asked(window);
   return application.exec();
 }
