@@ -64,7 +64,8 @@ DataFileOutcome open_data_file(ContinuousBeamModel& m, const std::string& path);
 
 // Writes the model to a file.  On success the project name comes from the
 // file name and the data count as saved; a file that cannot be written gives
-// a message naming it and changes nothing.
+// a message naming it and changes nothing (the old file included: it is
+// replaced only when the new one is whole).
 DataFileOutcome save_data_file(ContinuousBeamModel& m, const std::string& path);
 
 }  // namespace kov::continuous_beam

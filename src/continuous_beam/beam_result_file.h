@@ -53,7 +53,8 @@ std::string result_file_text(const ContinuousBeamModel& m, const BeamResults& r)
 
 // Writes the result file.  Refused with "请先计算，然后再存盘！" while the
 // model is not ready (no calculation, a failed one, or an edit since); a file
-// that cannot be created or written gives a message naming it.  The editor's
+// that cannot be created or written gives a message naming it and leaves any
+// old file as it was.  The editor's
 // state (Cal_State, Ready_Flag, project name) is never changed.
 DataFileOutcome save_result_file(const ContinuousBeamModel& m, const BeamResults& r, const std::string& path);
 

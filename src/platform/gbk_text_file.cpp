@@ -187,25 +187,15 @@ RecordField RecordField::number(float v) { return {Kind::Number, shortest_number
 RecordField RecordField::number(int v) { return {Kind::Number, std::to_string(v)}; }
 
 // ----------------------------------------------------------------------------
-GbkTextWriter::~GbkTextWriter() {
-  if (file_) std::fclose(file_);
-}
+GbkTextWriter::~GbkTextWriter() = default;  // an unclosed file is discarded
 
 FileStatus GbkTextWriter::open(const std::string& path, Mode mode) {
-  if (file_) close();
-  errno = 0;
-  file_ = std::fopen(path.c_str(), mode == Mode::Create ? "wb" : "ab");
-  if (!file_) return failure(FileStep::Open);
-  return {};
+  return file_.open(path, mode == Mode::Create ? FileWrite::Mode::Replace : FileWrite::Mode::Append);
 }
 
 FileStatus GbkTextWriter::write_bytes(std::string_view bytes) {
-  if (!file_) return FileStatus{FileStep::Write, "file is not open"};
-  errno = 0;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    return failure(FileStep::Write);
-  }
-  return {};
+  if (!file_.is_open()) return FileStatus{FileStep::Write, "file is not open"};
+  return file_.write(bytes);
 }
 
 FileStatus GbkTextWriter::print(std::string_view utf8) {
@@ -237,18 +227,8 @@ FileStatus GbkTextWriter::write_record(const std::vector<RecordField>& fields) {
 }
 
 FileStatus GbkTextWriter::close() {
-  if (!file_) return {};
-  errno = 0;
-  const bool flushed = std::fflush(file_) == 0;
-  const bool failed_before = std::ferror(file_) != 0;
-  const int saved = errno;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (!flushed || failed_before || !closed) {
-    errno = saved ? saved : errno;
-    return failure(FileStep::Close);
-  }
-  return {};
+  if (!file_.is_open()) return {};
+  return file_.commit();
 }
 
 // ----------------------------------------------------------------------------
@@ -263,21 +243,6 @@ std::optional<std::string> read_file_bytes(const std::string& path) {
   ss << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return ss.str();
-}
-
-FileStatus write_file_bytes(const std::string& path, std::string_view bytes) {
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return failure(FileStep::Open);
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const int write_errno = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!written) {
-    errno = write_errno;
-    return failure(FileStep::Write);
-  }
-  if (!closed) return failure(FileStep::Close);
-  return {};
 }
 
 GbkTextReader::~GbkTextReader() = default;

@@ -3,7 +3,8 @@
 // converted on the way out and on the way in.
 //
 // Every open, write and close is checked; a failure comes back to the caller
-// as a FileStatus, never as silence or an exception.
+// as a FileStatus, never as silence or an exception.  A writer's file changes
+// only at close(), whole or not at all (platform/file_write.h).
 #pragma once
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/file_write.h"
 
 namespace kov {
 
@@ -30,15 +33,6 @@ bool is_valid_utf8(std::string_view bytes);
 // UTF-8 and back to the very same bytes.
 bool is_exact_gbk(std::string_view bytes);
 
-enum class FileStep { None, Open, Write, Close, Read };
-
-struct FileStatus {
-  FileStep failed_at = FileStep::None;
-  std::string detail;  // the system's reason, for diagnostics
-  bool ok() const { return failed_at == FileStep::None; }
-  explicit operator bool() const { return ok(); }
-};
-
 // One field of a comma-separated record: a string (written in double quotes)
 // or a number (written bare, point as decimal separator).
 struct RecordField {
@@ -50,6 +44,11 @@ struct RecordField {
   static RecordField number(int v);
 };
 
+// Create writes a new file or replaces an old one whole; Append adds to the
+// end of a file.  The text goes to the file as it is printed, but the file
+// only takes it at close(): a Create replaces the old file then, an Append
+// that fails on the way is cut back to the file's old length, and a writer
+// destroyed without close() leaves the file as it was.
 class GbkTextWriter {
  public:
   enum class Mode { Create, Append };
@@ -67,15 +66,17 @@ class GbkTextWriter {
   FileStatus print(std::string_view utf8);
   // Writes the fields separated by commas, then CR LF.
   FileStatus write_record(const std::vector<RecordField>& fields);
+  // Flushes the text to the disk and lets the file take it; on failure the
+  // file is left as it was before open().
   FileStatus close();
 
-  bool is_open() const { return file_ != nullptr; }
+  bool is_open() const { return file_.is_open(); }
   // True once a character could not be held by GBK and was written as "?".
   bool had_unmappable_character() const { return lossy_; }
 
  private:
   FileStatus write_bytes(std::string_view bytes);
-  std::FILE* file_ = nullptr;
+  FileWrite file_;
   bool lossy_ = false;
 };
 
@@ -112,7 +113,4 @@ class GbkTextReader {
 // Reads a whole file's bytes; empty optional when it cannot be read (a
 // folder cannot).
 std::optional<std::string> read_file_bytes(const std::string& path);
-// Replaces a file by the given bytes; every step is checked.
-FileStatus write_file_bytes(const std::string& path, std::string_view bytes);
-
 }  // namespace kov

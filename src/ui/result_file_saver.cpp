@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/gbk_text_file.h"
 #include "ui/app_context.h"
@@ -54,7 +55,18 @@ bool ResultFileSaver::create_companion() {
   const auto name = companion_->name_for(file_);
   if (!name) return false;
   *companion_->file = *name;
+  companion_before_ = read_file_bytes(*name);
   return write_file_bytes(*name, "").ok();
+}
+
+void ResultFileSaver::restore_companion() {
+  const std::string& name = *companion_->file;
+  if (companion_before_) {
+    write_file_bytes(name, *companion_before_);
+  } else {
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
+  }
 }
 
 void ResultFileSaver::tell_unmappable(const std::string& text) {
@@ -99,7 +111,8 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
         if (!ask_file()) return false;
       }
       tell_unmappable(report);
-      if ((!first || create_companion()) && write(first, report)) {
+      const bool created = first && create_companion();
+      if ((!first || created) && write(first, report)) {
         state = 2;
         if (append_companion()) return true;
         // The report is saved without its block: say so, and start a new
@@ -111,6 +124,9 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
         file_.clear();
         return true;
       }
+      // The result file is as it was; so is the companion that this save
+      // emptied before the report could not be written.
+      if (created) restore_companion();
       app_.prompts().message(qs(family_.open_failure_message), msg::Critical,
                              qs(family_.message_title));
       file_.clear();
@@ -132,7 +148,8 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
       return true;
     }
     // The file could not be opened, written or closed: report it and ask
-    // for another name.  A partly written file remains.
+    // for another name.  The file is as it was before (a new file is not
+    // there, an appended file has its old length).
     app_.prompts().message(qs(family_.open_failure_message), msg::Critical, qs(family_.message_title));
     file_.clear();
     if (!first && !family_.later_failure_asks_again) return false;

@@ -8,7 +8,10 @@
 // A file that cannot be opened, written or closed is reported, the file name
 // is forgotten and the Save As dialog comes again, until a save succeeds or
 // the user cancels; a save that did not complete never marks the result
-// saved.
+// saved and leaves every file it touched as it was: a new or overwritten
+// result file is replaced only when it is whole, a failed append is cut back
+// to the file's old length (platform/file_write.h), and a companion file
+// the first save emptied gets its old bytes back.
 //
 // The file name lives where the designer keeps it (its own value, or the
 // shared slab result file); the saver works on a reference to it.
@@ -78,12 +81,16 @@ class ResultFileSaver {
   bool write(bool create, const std::string& report);
   bool ask_file();  // the Save As dialog; false when cancelled
   bool create_companion();
+  // Puts back the companion that create_companion() replaced (or removes
+  // the one it created).
+  void restore_companion();
   bool append_companion();
   // Tells the user, once per save, of the characters of `text` that GBK
   // cannot hold and that the file will receive as "?".
   void tell_unmappable(const std::string& text);
   std::vector<std::string> told_;  // the characters already named in this save
   std::optional<CompanionFile> companion_;
+  std::optional<std::string> companion_before_;  // its bytes before this save emptied it
   AppContext& app_;
   design::ResultFileFamily family_;
   std::string& file_;

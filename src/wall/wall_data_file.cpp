@@ -188,23 +188,8 @@ std::string data_file_text(const WallData& w) {
 
 std::string data_file_bytes(const WallData& w) { return utf8_to_gbk(data_file_text(w)); }
 
-FileStatus replace_file_whole(const std::string& path, std::string_view bytes) {
-  const std::string temp = path + ".kov-tmp";
-  FileStatus st = write_file_bytes(temp, bytes);
-  if (!st) {
-    std::remove(temp.c_str());
-    st.detail = path + ": " + st.detail;
-    return st;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return FileStatus{FileStep::Close, path + ": the file could not be replaced"};
-  }
-  return {};
-}
-
 FileStatus write_data_file(const std::string& path, const WallData& wall) {
-  return replace_file_whole(path, data_file_bytes(wall));
+  return write_file_bytes(path, data_file_bytes(wall));
 }
 
 DataFileRead read_data_file_bytes(std::string_view gbk_bytes, const WallData& current) {

@@ -69,8 +69,4 @@ DataFileRead read_data_file_bytes(std::string_view gbk_bytes, const WallData& cu
 // after the separator; nothing otherwise.
 std::optional<std::string> project_name_from_path(std::string_view path);
 
-// Replaces `path` by `bytes` through a temporary file beside it, so the file
-// is either the old one or the whole new one.
-FileStatus replace_file_whole(const std::string& path, std::string_view bytes);
-
 }  // namespace kov::wall

@@ -80,7 +80,7 @@ std::string result_file_text(const WallData& w, const WallResults& r) {
 std::string result_file_bytes(const WallData& w, const WallResults& r) { return utf8_to_gbk(result_file_text(w, r)); }
 
 FileStatus write_result_file(const std::string& path, const WallData& w, const WallResults& r) {
-  return replace_file_whole(path, result_file_bytes(w, r));
+  return write_file_bytes(path, result_file_bytes(w, r));
 }
 
 }  // namespace kov::wall

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/structure_form.h"
+#include "platform/file_write.h"
 #include "platform/gbk_text_file.h"
 #include "slab/slab_calculation.h"
 #include "slab/slab_form_fixture.h"
@@ -172,6 +173,85 @@ TEST_F(SlabWindow, FailedSavesAreReportedAndNeverLoseWhatWasWritten) {
   EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
   EXPECT_EQ(dialogs().size(), 3u);
   EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
+// Writes that fail part-way (the disk fills after a few bytes, or the flush
+// fails): the result file and the data file beside it are byte for byte as
+// before the save that failed.
+TEST_F(SlabWindow, WritesThatFailPartWayLeaveBothFilesAsTheyWere) {
+  struct Fault {
+    const char* name;
+    std::optional<std::size_t> after_bytes;
+    bool sync;
+  };
+  const Fault faults[] = {{"disk full after 50 bytes", 50, false}, {"flush to disk fails", std::nullopt, true}};
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    open();
+    t.prompts.clear_records();
+    const std::string out = t.dir.file("w.out");
+    const std::string tmp = t.dir.file("w.tmp");
+    // First save over an old result file and an old data file: the result
+    // file fails, and the data file the save had emptied gets its bytes back.
+    test::write_bytes(out, "old result\r\n");
+    test::write_bytes(tmp, "old data\r\n");
+    form->shell().command_cal()->click();
+    {
+      ScopedFileWriteFault fault({out, f.after_bytes, f.sync, false});
+      t.prompts.choose_file(path("w.out")).answer_message(Answer::Ok).cancel_file();
+      form->shell().command_save()->click();
+      EXPECT_GT(fault.hits(), 0);
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, kFileInUse);
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(test::read_bytes(out), "old result\r\n");
+    EXPECT_EQ(test::read_bytes(tmp), "old data\r\n");
+
+    // A good first save, then a later save whose block fails half-way: the
+    // report is in the result file, the data file is cut back to its one
+    // block, and the message says so.
+    t.prompts.choose_file(path("w.out"));
+    form->shell().command_save()->click();
+    ASSERT_EQ(state(), 2);
+    const std::string data_after_first = test::read_bytes(tmp);
+    const std::string result_after_first = test::read_bytes(out);
+    form->shell().command_cal()->click();
+    {
+      ScopedFileWriteFault fault({tmp, f.after_bytes, f.sync, false});
+      t.prompts.answer_message(Answer::Ok);
+      form->shell().command_save()->click();
+      EXPECT_GT(fault.hits(), 0);
+    }
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1].text, QStringLiteral(" 数据文件无法写入，计算结果已存盘，本块板数据未存入数据文件 !"));
+    EXPECT_EQ(state(), 2);
+    EXPECT_EQ(test::read_bytes(tmp), data_after_first);
+    EXPECT_EQ(test::read_bytes(out), result_after_first + utf8_to_gbk(report() + "\r\n"));
+
+    // A later save whose report fails half-way: the result file is cut back
+    // to what it held, the data file gets no block, the result is unsaved.
+    // (The failed block made the next save start a new result file.)
+    t.prompts.choose_file(path("w.out"));
+    form->shell().command_cal()->click();
+    form->shell().command_save()->click();
+    ASSERT_EQ(state(), 2);
+    const std::string data_before = test::read_bytes(tmp);
+    const std::string result_before = test::read_bytes(out);
+    form->shell().command_cal()->click();
+    {
+      ScopedFileWriteFault fault({out, f.after_bytes, f.sync, false});
+      t.prompts.answer_message(Answer::Ok);  // a later failure asks for no name
+      form->shell().command_save()->click();
+      EXPECT_GT(fault.hits(), 0);
+    }
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[2].text, kFileInUse);
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(test::read_bytes(out), result_before);
+    EXPECT_EQ(test::read_bytes(tmp), data_before);
+    EXPECT_EQ(t.prompts.pending(), 0u);
+  }
 }
 
 // ---------------------------------------------------------------------------
