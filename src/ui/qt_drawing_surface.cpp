@@ -10,6 +10,7 @@
 #include <QPen>
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,7 +38,7 @@ inline double on_device(double v, double world_origin, double world_extent, doub
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
-    : painter_(painter), area_(device_area), background_(background) {
+    : painter_(painter), area_(device_area), background_(background), painter_was_active_(painter.isActive()) {
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -46,6 +47,10 @@ QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
   if (pending_.empty()) return;
+  if (!painter_.isActive()) {
+    give_up_held_lines();
+    return;
+  }
   const double wl = left_, wt = top_, ww = width_, wh = height_;
   const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
   device_lines_.resize(pending_.size());
@@ -361,7 +366,25 @@ double QtDrawingSurface::text_height(std::string_view) const {
 
 namespace kov::ui {
 
-bool QtDrawingSurface::failed() const { return !painter_.isActive(); }
+bool QtDrawingSurface::failed() const {
+  const bool ended = !painter_.isActive();
+  if (ended) failure_told_ = true;
+  return ended;
+}
+
+void QtDrawingSurface::give_up_held_lines() {
+  // A painter that was never active drew nothing at all, and a drawing told
+  // of the failure has stopped on purpose; otherwise the painter was ended
+  // while the surface still held lines of the drawing: they are lost.
+  const bool lost = painter_was_active_ && !failure_told_;
+  if (lost) {
+    qWarning("QtDrawingSurface: the painter ended with %zu lines not yet painted (flush() before QPainter::end())",
+             pending_.size());
+  }
+  assert(!lost && "the painter ended before the surface painted the lines it held");
+  pending_.clear();
+  pending_on_image_ = -1;
+}
 
 double QtDrawingSurface::outer_height_twips() const {
   if (reported_height_twips_ > 0) return reported_height_twips_;
