@@ -19,7 +19,15 @@ bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 std::string context(std::string_view text, std::size_t at, std::size_t length) {
   const std::size_t from = at > 20 ? at - 20 : 0;
   const std::size_t to = std::min(text.size(), at + length + 20);
-  return "\"" + std::string(text.substr(from, to - from)) + "\"";
+  // Built by appending: GCC 12 at -O2 and above takes the prepending form
+  // ("\"" + std::string(...)) for an overflow of the strings around it
+  // (-Wstringop-overflow, -Warray-bounds), which are errors here.
+  std::string quoted;
+  quoted.reserve(to - from + 2);
+  quoted += '"';
+  quoted += text.substr(from, to - from);
+  quoted += '"';
+  return quoted;
 }
 
 std::string number_text(double v, int precision) {
