@@ -236,13 +236,16 @@ bool is_negative_zero_text(std::string_view text) {
 }
 
 std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, const SweepExpectation& e) {
+  // The fixed faults are made in place (emplace_back): GCC 12 at -O2 and
+  // above takes the move of a temporary string into the vector for a read
+  // beyond it (a false -Warray-bounds, an error here).
   std::vector<std::string> faults;
   auto message_text = [](const design::Message& m) { return "\"" + m.text + "\" (" + m.title + ")"; };
   if (outcome.state != design::kNotCalculated && outcome.state != design::kCalculated) {
     faults.push_back("state " + std::to_string(outcome.state));
   }
   if (outcome.calculated()) {
-    if (outcome.report.empty()) faults.push_back("calculated with an empty report");
+    if (outcome.report.empty()) faults.emplace_back("calculated with an empty report");
     // The report shown and, where the result file words it differently,
     // the report saved.
     for (const std::string* text : {&outcome.report, outcome.file_report ? &*outcome.file_report : nullptr}) {
@@ -252,20 +255,20 @@ std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, con
         faults.push_back(std::move(f));
       }
     }
-    if (e.must_refuse) faults.push_back("calculated although a field it reads is refused");
+    if (e.must_refuse) faults.emplace_back("calculated although a field it reads is refused");
     return faults;
   }
   if (outcome.messages.empty()) {
     if (e.may_be_quiet && outcome.report.empty()) return faults;
-    faults.push_back("refused without a message");
+    faults.emplace_back("refused without a message");
     return faults;
   }
   if (!outcome.report.empty() &&
       !(e.refusal_keeps_messages_as_report && outcome.report == outcome.messages.back().text)) {
-    faults.push_back("refused with a report");
+    faults.emplace_back("refused with a report");
   }
   const design::Message& last = outcome.messages.back();
-  if (last.text.empty()) faults.push_back("refused with an empty message");
+  if (last.text.empty()) faults.emplace_back("refused with an empty message");
   const bool is_box_message =
       std::find(e.box_messages.begin(), e.box_messages.end(), last) != e.box_messages.end();
   if (e.must_refuse) {
