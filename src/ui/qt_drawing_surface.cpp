@@ -38,7 +38,7 @@ inline double on_device(double v, double world_origin, double world_extent, doub
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
-    : painter_(painter), area_(device_area), background_(background), painter_was_active_(painter.isActive()) {
+    : painter_(painter), area_(device_area), background_(background), painter_seen_active_(painter.isActive()) {
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -46,11 +46,12 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
 QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
-  if (pending_.empty()) return;
   if (!painter_.isActive()) {
     give_up_held_lines();
     return;
   }
+  painter_seen_active_ = true;
+  if (pending_.empty()) return;
   const double wl = left_, wt = top_, ww = width_, wh = height_;
   const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
   device_lines_.resize(pending_.size());
@@ -373,10 +374,14 @@ bool QtDrawingSurface::failed() const {
 }
 
 void QtDrawingSurface::give_up_held_lines() {
-  // A painter that was never active drew nothing at all, and a drawing told
-  // of the failure has stopped on purpose; otherwise the painter was ended
-  // while the surface still held lines of the drawing: they are lost.
-  const bool lost = painter_was_active_ && !failure_told_;
+  // Lines are lost when the painter was active the last time the surface
+  // looked (made, or a flush) and has ended while they were held, unless the
+  // drawing has been told of the failure and stopped on purpose.  Lines
+  // drawn after the surface saw the painter ended (a printer whose job
+  // failed, the drawing not yet told) could never have been painted.
+  const bool lost = !pending_.empty() && painter_seen_active_ && !failure_told_;
+  painter_seen_active_ = false;
+  if (pending_.empty()) return;
   if (lost) {
     qWarning("QtDrawingSurface: the painter ended with %zu lines not yet painted (flush() before QPainter::end())",
              pending_.size());

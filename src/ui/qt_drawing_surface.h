@@ -40,9 +40,10 @@ class QtDrawingSurface : public DrawingSurface {
 
   // Paints the lines still held back.  The owner of the painter calls it
   // before it ends the painter: lines still held when the painter has ended
-  // can no longer be painted, and unless the drawing has been told that the
-  // target failed (failed()), losing them stops a debug build (an assertion)
-  // and is reported on the standard error stream otherwise.
+  // can no longer be painted.  Unless the drawing has been told that the
+  // target failed (failed()) or the painter had ended before they were
+  // drawn, losing them stops a debug build (an assertion) and is reported on
+  // the standard error stream otherwise.
   void flush();
 
   void set_scale(double left, double top, double width, double height) override;
@@ -109,7 +110,7 @@ class QtDrawingSurface : public DrawingSurface {
   std::vector<WorldLine> pending_;
   std::vector<QLineF> device_lines_;  // the same on the device, while painting
   int pending_on_image_ = -1;         // -1 not yet asked
-  bool painter_was_active_ = false;   // when the surface was made
+  bool painter_seen_active_ = false;  // at the last look: when made, or at a flush
   mutable bool failure_told_ = false;  // failed() has answered true
 };
 

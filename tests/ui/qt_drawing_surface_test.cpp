@@ -97,8 +97,10 @@ TEST(QtDrawingSurface, HeldLinesArePaintedByAFlushBeforeThePainterEnds) {
   EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 0, 0));
 }
 
-// A drawing that asks and is told the target failed stops; the lines it
-// left held back are given up without a word, the picture as it was.
+// A target that fails (its painter ends, as a failed printer job's does):
+// a drawing told so stops, and the lines it left held back are given up
+// without a word; so are lines drawn after the surface saw the painter
+// ended (the drawing not yet told), which could never have been painted.
 TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
   QImage image(100, 100, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -110,7 +112,17 @@ TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
     ASSERT_TRUE(s.failed());
     s.line(10, 60, 90, 60);
   }
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    painter.end();
+    s.set_colour(Rgb{255, 0, 0});
+    s.line(10, 50, 90, 50);
+    s.set_colour(Rgb{0, 0, 255});
+    s.line(10, 60, 90, 60);
+  }
   EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 60), QColor(255, 255, 255));
 }
 
 // The owner ends the painter while the surface still holds lines and
