@@ -18,11 +18,7 @@ inline BeamInput worked_rectangle(double M = 150) {
   in.M = M;
   in.V = 0;
   in.T = 0;
-  // Moved in rather than assigned from the literal: GCC 12 at -O2 and above
-  // warns falsely on std::string's replace path when a short literal is
-  // assigned over a longer string (GCC bug 105329; -Wstringop-overflow,
-  // an error here).
-  in.As1 = std::string("0");
+  in.As1 = "0";
   in.cover = 25;
   return in;
 }

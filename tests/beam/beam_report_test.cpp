@@ -103,7 +103,7 @@ TEST(BeamReport, SeismicTSectionWithStrengthAndCrack) {
   in.M = 1500;
   in.V = 500;
   in.T = 60;
-  in.As1 = std::string("0");  // moved in: the assignment from "0" trips GCC bug 105329 at -O2 and above
+  in.As1 = "0";
   in.Mk = 600;
   in.seismic_grade = 2;
   in.check = BeamCheck::StrengthAndCrack;

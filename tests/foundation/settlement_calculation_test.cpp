@@ -70,7 +70,7 @@ TEST(FootingSettlement, WithoutFillAndWithTheSidesSwapped) {
   swapped.B = 2;
   EXPECT_EQ(settlement_section(swapped).report, settlement_section(worked_footing()).report);
   // The coefficient is printed as typed and used by value.
-  in.psi_text = std::string("2");  // moved in: GCC 12 warns falsely on assigning a short literal (GCC bug 105329)
+  in.psi_text = "2";
   const auto doubled = test::split_crlf(settlement_section(in).report);
   EXPECT_EQ(doubled[2], "  计算方法：分层总和法， 沉降计算经验系数ψ=2");
   EXPECT_EQ(doubled[4], "  未考虑相邻承台影响最终沉降量 S=ψS′=63.8mm");

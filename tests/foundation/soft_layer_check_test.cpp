@@ -63,7 +63,7 @@ TEST(FootingSoftLayer, WaterTableAngleAndCapacityFloor) {
   EXPECT_EQ(lines_of(in)[3], "  pz + pcz=23.5 + 60.0 = 83.5kN/m^2 <= fz");
   // theta = 0 spreads nothing: pz = 1000 / 6 = 166.7.
   in = worked_footing();
-  in.theta_text = std::string("0");  // moved in: GCC 12 warns falsely on assigning a short literal (GCC bug 105329)
+  in.theta_text = "0";
   EXPECT_EQ(lines_of(in)[3], "  pz + pcz=166.7 + 80.0 = 246.7kN/m^2 > fz");
   // A thin first layer below a deep fill: z + d - d1 - 0.5 < 0 gives fz = 1.1 fk.
   in = worked_footing();
@@ -106,7 +106,7 @@ TEST(PileSoftLayer, FrictionBeyondTheLoadGivesNoNegativeStress) {
   // decides: with fk = 5, fz = 5 + 1.1*9.333*15 = 159.0 < pcz = 160.0: fails.
   SoftLayerInput in = worked_pile();
   in.qs_text = "100";
-  in.fk_text = std::string("5");
+  in.fk_text = "5";
   const auto lines = lines_of(in);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[2], "  软弱下卧层fk=5kN/m^2, fz=159.0kN/m^2");
@@ -132,7 +132,7 @@ TEST(SoftLayer, RefusedInputs) {
   EXPECT_EQ(out.messages.at(0).text, "压力扩散角取值范围为0~45度,请重新输入！");
   EXPECT_EQ(out.messages.at(0).title, "单柱承台设计");
   in = worked_pile();
-  in.qs_text = std::string("4");
+  in.qs_text = "4";
   out = soft_layer_section(in);
   ASSERT_FALSE(out.calculated());
   EXPECT_EQ(out.messages.at(0).text, "桩周平均摩擦力取值范围为5~500kN/m^2,请重新输入！");

@@ -131,7 +131,7 @@ TEST(UpliftPile, RefusesWhatTheBoxesRefuse) {
   const Case cases[] = {
       {"D 299", [](auto& in) { in.D = "299"; }, "Zhuang_D"},
       {"D 10001", [](auto& in) { in.D = "10001"; }, "Zhuang_D"},
-      {"D 0", [](auto& in) { in.D = std::string("0"); }, "Zhuang_D"},
+      {"D 0", [](auto& in) { in.D = "0"; }, "Zhuang_D"},
       {"N -300", [](auto& in) { in.N = "-300"; }, "Zhuang_N"},
       {"N text", [](auto& in) { in.N = "abc"; }, "Zhuang_N"},
       {"cover 150", [](auto& in) { in.cover = "150"; }, "Zhuang_c"},

@@ -114,8 +114,8 @@ TEST(PrestressSection, NoAreaIsANumericFailure) {
   in.Beam_Aas = "20";
   in.Beam_Aas1 = "20";
   in.Beam_Aap = "40";
-  in.Beam_As = std::string("0");  // moved in: GCC 12 warns falsely on assigning a short literal (GCC bug 105329)
-  in.Beam_As1 = std::string("0");
+  in.Beam_As = "0";
+  in.Beam_As1 = "0";
   in.Beam_Ap = "100";
   in.Beam_Area = "100";
   in.Beam_Area1 = "50000";

@@ -93,9 +93,9 @@ TEST(SlabEdgeCodes, EveryCombinationReachesItsRoutineAndSpanOrIsRefused) {
           in.List_up = U;
           in.List_Right = R;
           in.List_Down = D;
-          in.slab_length = std::string("3");
+          in.slab_length = "3";
           in.slab_width = "5";
-          in.slab_r = std::string("1");
+          in.slab_r = "1";
           in.slab_qs = "10";
           if (!expected) {
             SlabState s;

@@ -118,7 +118,7 @@ TEST(SlabRectAnalysis, CorrectedStripCoefficientsAreTheStripMoments) {
   };
   for (const Case& c : cases) {
     SlabInput in = rect("1", "1", c.L, c.U, c.R, c.D);
-    in.slab_qs = std::string("1");  // moved in: GCC 12 warns falsely on assigning a short literal (GCC bug 105329)
+    in.slab_qs = "1";
     SlabState s;
     const double r = rect_slab_prepare(in, s);
     rect_strength_moments(in, s, r);

@@ -20,7 +20,7 @@ inline SlabInput fixed_triangle_3x3() {
   in.slab_fy = "210";
   in.slab_fc = 1;  // C20
   in.slab_qs = "10";
-  in.slab_qk = std::string("8");  // moved in: GCC 12 warns falsely on assigning a short literal (GCC bug 105329)
+  in.slab_qk = "8";
   in.slab_wmax = "0.2";
   in.slab_r = "1.1";
   in.Qiang_lie = Design_Both;

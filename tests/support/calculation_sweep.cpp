@@ -19,15 +19,7 @@ bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 std::string context(std::string_view text, std::size_t at, std::size_t length) {
   const std::size_t from = at > 20 ? at - 20 : 0;
   const std::size_t to = std::min(text.size(), at + length + 20);
-  // Built by appending: GCC 12 at -O2 and above takes the prepending form
-  // ("\"" + std::string(...)) for an overflow of the strings around it
-  // (-Wstringop-overflow, -Warray-bounds), which are errors here.
-  std::string quoted;
-  quoted.reserve(to - from + 2);
-  quoted += '"';
-  quoted += text.substr(from, to - from);
-  quoted += '"';
-  return quoted;
+  return "\"" + std::string(text.substr(from, to - from)) + "\"";
 }
 
 std::string number_text(double v, int precision) {
@@ -236,16 +228,13 @@ bool is_negative_zero_text(std::string_view text) {
 }
 
 std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, const SweepExpectation& e) {
-  // The fixed faults are made in place (emplace_back): GCC 12 at -O2 and
-  // above takes the move of a temporary string into the vector for a read
-  // beyond it (a false -Warray-bounds, an error here).
   std::vector<std::string> faults;
   auto message_text = [](const design::Message& m) { return "\"" + m.text + "\" (" + m.title + ")"; };
   if (outcome.state != design::kNotCalculated && outcome.state != design::kCalculated) {
     faults.push_back("state " + std::to_string(outcome.state));
   }
   if (outcome.calculated()) {
-    if (outcome.report.empty()) faults.emplace_back("calculated with an empty report");
+    if (outcome.report.empty()) faults.push_back("calculated with an empty report");
     // The report shown and, where the result file words it differently,
     // the report saved.
     for (const std::string* text : {&outcome.report, outcome.file_report ? &*outcome.file_report : nullptr}) {
@@ -255,20 +244,20 @@ std::vector<std::string> judge_sweep_outcome(const design::Outcome& outcome, con
         faults.push_back(std::move(f));
       }
     }
-    if (e.must_refuse) faults.emplace_back("calculated although a field it reads is refused");
+    if (e.must_refuse) faults.push_back("calculated although a field it reads is refused");
     return faults;
   }
   if (outcome.messages.empty()) {
     if (e.may_be_quiet && outcome.report.empty()) return faults;
-    faults.emplace_back("refused without a message");
+    faults.push_back("refused without a message");
     return faults;
   }
   if (!outcome.report.empty() &&
       !(e.refusal_keeps_messages_as_report && outcome.report == outcome.messages.back().text)) {
-    faults.emplace_back("refused with a report");
+    faults.push_back("refused with a report");
   }
   const design::Message& last = outcome.messages.back();
-  if (last.text.empty()) faults.emplace_back("refused with an empty message");
+  if (last.text.empty()) faults.push_back("refused with an empty message");
   const bool is_box_message =
       std::find(e.box_messages.begin(), e.box_messages.end(), last) != e.box_messages.end();
   if (e.must_refuse) {

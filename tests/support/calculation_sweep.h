@@ -323,10 +323,7 @@ SweepDesigner sweep_designer(SweepDescriptor<Input> d) {
         SweepFieldShape shape = f.shape;
         if (f.positions_of) shape.positions = f.positions_of(in);
         if (f.rule_of) shape.rule = f.rule_of(in);
-        // Appended a part at a time: GCC 12 at -O2 and above takes
-        // " " + std::string for an overflow (a false -Wstringop-overflow).
-        replay += ' ';
-        replay += describe_sweep_value(shape, v);
+        replay += " " + describe_sweep_value(shape, v);
         if (f.read && !f.read(in)) continue;
         if (f.echoes_typed_text && shape.kind == SweepKind::TextBox && is_negative_zero_text(v.text)) {
           e.typed_negative_zero = true;
