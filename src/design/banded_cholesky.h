@@ -14,6 +14,10 @@
 // upper triangular, the multipliers stored in place of the eliminated
 // entries), tests every pivot d before it divides and the last one after the
 // elimination, then scales each row by sqrt(d): R(i, i + m) = sqrt(d_i) W.
+// Every pivot is tested at every half band: a diagonal matrix (half band 1),
+// whose pivots divide nothing during the elimination, has each of them
+// tested all the same, so a zero, negative, tiny, infinite or NaN entry is
+// a small pivot at any width and no square root of one is taken.
 // Work grows as n * width^2; no second matrix or vector is allocated.
 #pragma once
 

@@ -19,7 +19,7 @@ PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QStr
   FileDialogRequest request;
   request.kind = FileDialogKind::SaveAs;
   request.title = title;
-  request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|");
+  request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf|");
   request.flags = CommonDialog::OverwritePrompt | CommonDialog::PathMustExist;
   const FileDialogResult result = prompts.file_dialog(request);
   if (result.cancelled) {

@@ -1,6 +1,6 @@
 // Printing on a machine with no printer installed: the printer prints into
 // a PDF file, which the user names for every print job in a Save As dialog
-// (title of the printing window, filter "PDF Files (*.pdf)", a question
+// (title of the printing window, filter "PDF 文件 (*.pdf)", a question
 // before an existing file is overwritten, ".pdf" added to a name without an
 // extension, a name in a folder that does not exist refused in the dialog).
 // A cancelled choice prints nothing.

@@ -128,14 +128,18 @@ class TypedPathKeeper : public QObject {
 QStringList toolkit_filters(const QString& filter_list) {
   QStringList filters;
   for (const auto& pair : filter_pairs(filter_list)) {
-    // The toolkit reads the patterns from the last parentheses of a filter,
-    // so the description's own "(*.*)" is replaced by the real patterns.
-    QString description = pair.description.trimmed();
-    const int paren = description.lastIndexOf(u'(');
-    if (paren > 0) description = description.left(paren).trimmed();
-    filters << QStringLiteral("%1 (%2)").arg(description, toolkit_pattern(pair.pattern));
+    // The description is shown as it is given, its own "(*.*)" included;
+    // the toolkit reads the patterns from the last parentheses, so the real
+    // patterns follow in parentheses of their own, which the dialog hides.
+    filters << QStringLiteral("%1 (%2)").arg(pair.description.simplified(), toolkit_pattern(pair.pattern));
   }
   return filters;
+}
+
+QStringList shown_filter_names(const QString& filter_list) {
+  QStringList names;
+  for (const auto& pair : filter_pairs(filter_list)) names << pair.description.simplified();
+  return names;
 }
 
 QString single_extension_of_filter(const QString& filter_list, int index) {
@@ -237,16 +241,25 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
                            });
   without_min_max_buttons(dialog);
   dialog.setWindowTitle(request.title);
+  // The filter list shows each description as given ("All Files (*.*)"),
+  // without the patterns the toolkit appends.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   const QStringList filters = toolkit_filters(request.filter);
+  const QStringList shown = shown_filter_names(request.filter);
   dialog.setNameFilters(filters);
   if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
     dialog.selectNameFilter(filters[request.filter_index - 1]);
   }
+  // The pair (from 1) of a filter as the dialog names it, by its full text
+  // or by the text shown; 0 when it is none of them.
+  auto index_of = [filters, shown](const QString& chosen) {
+    const int full = filters.indexOf(chosen);
+    return (full >= 0 ? full : shown.indexOf(chosen)) + 1;
+  };
   // A name typed without extension takes the single extension of the chosen
   // filter ("*.out" -> ".out").
-  auto update_suffix = [&dialog, &request, filters](const QString& chosen) {
-    const int index = filters.indexOf(chosen) + 1;
-    dialog.setDefaultSuffix(single_extension_of_filter(request.filter, index));
+  auto update_suffix = [&dialog, &request, index_of](const QString& chosen) {
+    dialog.setDefaultSuffix(single_extension_of_filter(request.filter, index_of(chosen)));
   };
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update_suffix);
   update_suffix(dialog.selectedNameFilter());
@@ -257,7 +270,7 @@ FileDialogResult QtPromptService::file_dialog(const FileDialogRequest& request) 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;
   result.file_name = dialog.selectedFiles().constFirst();
-  result.filter_index = filters.indexOf(dialog.selectedNameFilter()) + 1;
+  result.filter_index = index_of(dialog.selectedNameFilter());
   if (result.filter_index < 1) result.filter_index = request.filter_index;
   return result;
 }

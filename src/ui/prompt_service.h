@@ -82,9 +82,14 @@ class QtPromptService : public PromptService {
 QWidget* asking_window();
 
 // Turns a filter list "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|" into
-// the toolkit's filters, one per pair: "All Files (*)", "Text Files (*.txt)".
-// On this platform "*.*" means every file, with or without an extension.
+// the toolkit's filters, one per pair: "All Files (*.*) (*)",
+// "Text Files (*.txt) (*.txt)": the description as given, then the patterns
+// the toolkit filters by, in the last parentheses.  On this platform "*.*"
+// means every file, with or without an extension.
 QStringList toolkit_filters(const QString& filter_list);
+// The filters as the dialog lists them: each description as given, without
+// the blanks around it ("All Files (*.*)", "Text Files (*.txt)").
+QStringList shown_filter_names(const QString& filter_list);
 // The single extension of filter pair `index` (from 1), such as "txt"; empty
 // when the pattern is "*.*" or lists several patterns.
 QString single_extension_of_filter(const QString& filter_list, int index);

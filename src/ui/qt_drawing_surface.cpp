@@ -10,6 +10,7 @@
 #include <QPen>
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,7 +38,7 @@ inline double on_device(double v, double world_origin, double world_extent, doub
 
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
-    : painter_(painter), area_(device_area), background_(background) {
+    : painter_(painter), area_(device_area), background_(background), painter_seen_active_(painter.isActive()) {
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -45,6 +46,11 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
 QtDrawingSurface::~QtDrawingSurface() { flush(); }
 
 void QtDrawingSurface::flush() {
+  if (!painter_.isActive()) {
+    give_up_held_lines();
+    return;
+  }
+  painter_seen_active_ = true;
   if (pending_.empty()) return;
   const double wl = left_, wt = top_, ww = width_, wh = height_;
   const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
@@ -361,7 +367,29 @@ double QtDrawingSurface::text_height(std::string_view) const {
 
 namespace kov::ui {
 
-bool QtDrawingSurface::failed() const { return !painter_.isActive(); }
+bool QtDrawingSurface::failed() const {
+  const bool ended = !painter_.isActive();
+  if (ended) failure_told_ = true;
+  return ended;
+}
+
+void QtDrawingSurface::give_up_held_lines() {
+  // Lines are lost when the painter was active the last time the surface
+  // looked (made, or a flush) and has ended while they were held, unless the
+  // drawing has been told of the failure and stopped on purpose.  Lines
+  // drawn after the surface saw the painter ended (a printer whose job
+  // failed, the drawing not yet told) could never have been painted.
+  const bool lost = !pending_.empty() && painter_seen_active_ && !failure_told_;
+  painter_seen_active_ = false;
+  if (pending_.empty()) return;
+  if (lost) {
+    qWarning("QtDrawingSurface: the painter ended with %zu lines not yet painted (flush() before QPainter::end())",
+             pending_.size());
+  }
+  assert(!lost && "the painter ended before the surface painted the lines it held");
+  pending_.clear();
+  pending_on_image_ = -1;
+}
 
 double QtDrawingSurface::outer_height_twips() const {
   if (reported_height_twips_ > 0) return reported_height_twips_;

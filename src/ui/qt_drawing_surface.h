@@ -38,7 +38,12 @@ class QtDrawingSurface : public DrawingSurface {
   QtDrawingSurface(const QtDrawingSurface&) = delete;
   QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
 
-  // Paints the lines still held back.
+  // Paints the lines still held back.  The owner of the painter calls it
+  // before it ends the painter: lines still held when the painter has ended
+  // can no longer be painted.  Unless the drawing has been told that the
+  // target failed (failed()) or the painter had ended before they were
+  // drawn, losing them stops a debug build (an assertion) and is reported on
+  // the standard error stream otherwise.
   void flush();
 
   void set_scale(double left, double top, double width, double height) override;
@@ -71,13 +76,16 @@ class QtDrawingSurface : public DrawingSurface {
   // The height the target reports when it is not its drawing area's: a
   // printer reports its whole page in the chosen orientation.
   void set_outer_height_twips(double twips) { reported_height_twips_ = twips; }
-  // The painter has ended (a printer whose job failed).
+  // The painter has ended (a printer whose job failed).  A drawing told so
+  // has stopped: the lines it left held back are given up without a word.
   bool failed() const override;
 
   QPointF to_device(double x, double y) const;
 
  private:
   void apply_pen();
+  // Gives up the lines held back once the painter has ended (see flush()).
+  void give_up_held_lines();
   // Whether the lines held back go onto the image pixel by pixel.
   bool pending_on_image();
   // Draws a group's strokes on the painter's image, whole in any case, and
@@ -102,6 +110,8 @@ class QtDrawingSurface : public DrawingSurface {
   std::vector<WorldLine> pending_;
   std::vector<QLineF> device_lines_;  // the same on the device, while painting
   int pending_on_image_ = -1;         // -1 not yet asked
+  bool painter_seen_active_ = false;  // at the last look: when made, or at a flush
+  mutable bool failure_told_ = false;  // failed() has answered true
 };
 
 }  // namespace kov::ui

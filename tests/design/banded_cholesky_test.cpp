@@ -112,6 +112,100 @@ TEST(BandedCholesky, PivotsThatCannotDivideAreReported) {
   EXPECT_EQ(factorise(1, 0, 1e-100), BandStatus::Solved);
 }
 
+// Three small systems of four equations, one per half band (the diagonal
+// counted), each with its solution worked by hand: u is chosen and p = K u
+// multiplied out.
+struct SmallSystem {
+  int width;
+  std::vector<std::vector<double>> K;  // full symmetric matrix
+  std::vector<double> p, u;
+};
+
+std::vector<SmallSystem> small_systems() {
+  return {
+      // A diagonal matrix: u = p / K(r, r).
+      {1, {{4, 0, 0, 0}, {0, 9, 0, 0}, {0, 0, 16, 0}, {0, 0, 0, 25}}, {2, 3, 8, 5}, {0.5, 1.0 / 3.0, 0.5, 0.2}},
+      // The chain 2, -1: u = (0.1, 0.2, 0.3, 0.4) gives p = (0, 0, 0, 0.5).
+      {2, {{2, -1, 0, 0}, {-1, 2, -1, 0}, {0, -1, 2, -1}, {0, 0, -1, 2}}, {0, 0, 0, 0.5}, {0.1, 0.2, 0.3, 0.4}},
+      // Couplings 2 and 1 on a diagonal of 6: u = (0.1, -0.2, 0.3, 0.5) gives
+      // p = (0.6 - 0.4 + 0.3, 0.2 - 1.2 + 0.6 + 0.5, 0.1 - 0.4 + 1.8 + 1.0, -0.2 + 0.6 + 3.0).
+      {3, {{6, 2, 1, 0}, {2, 6, 2, 1}, {1, 2, 6, 2}, {0, 1, 2, 6}}, {0.5, 0.1, 2.5, 3.4}, {0.1, -0.2, 0.3, 0.5}},
+  };
+}
+
+BandMatrix band_of(const SmallSystem& s) {
+  const int n = static_cast<int>(s.K.size());
+  BandMatrix k(n, s.width);
+  for (int i = 0; i < n; ++i) {
+    for (int m = 0; m < s.width && i + m < n; ++m) k.at(i, m) = s.K[i][i + m];
+  }
+  return k;
+}
+
+// Every half band from the diagonal alone up solves its small system to the
+// hand-worked values, and its factor multiplies back to K (R^T R = K).
+TEST(BandedCholesky, SmallSystemsOfEveryHalfBandSolveToTheirWorkedValues) {
+  for (const SmallSystem& s : small_systems()) {
+    const int n = static_cast<int>(s.K.size());
+    BandMatrix k = band_of(s);
+    std::vector<double> p = s.p, u(n);
+    ASSERT_EQ(solve_band(k, p, u, 1.0), BandStatus::Solved) << "half band " << s.width;
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(u[i], s.u[i], 1e-15) << "half band " << s.width << ", row " << i;
+    auto R = [&](int i, int j) { return j >= i && j - i < s.width ? k.at(i, j - i) : 0.0; };
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        double rtr = 0;
+        for (int m = 0; m < n; ++m) rtr += R(m, i) * R(m, j);
+        EXPECT_NEAR(rtr, s.K[i][j], 1e-14) << "half band " << s.width << ", K(" << i << ", " << j << ")";
+      }
+    }
+  }
+}
+
+// The statuses at every half band: a pivot that is zero, negative, below
+// 1e-100, infinite or not a number is refused as a small pivot wherever it
+// stands (the first row, a middle row, the last row), a diagonal matrix
+// included, whose pivots divide nothing during the elimination; a pivot of
+// exactly 1e-100 is used.  The row of the pivot is uncoupled, so that its
+// pivot is the value itself.
+TEST(BandedCholesky, EveryHalfBandRefusesTheSamePivots) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Pivot {
+    double value;
+    BandStatus factor;
+  };
+  const Pivot pivots[] = {{0.0, BandStatus::SmallPivot},   {-1.0, BandStatus::SmallPivot},
+                          {nan, BandStatus::SmallPivot},   {inf, BandStatus::SmallPivot},
+                          {1e-101, BandStatus::SmallPivot}, {1e-100, BandStatus::Solved}};
+  for (const SmallSystem& s : small_systems()) {
+    const int n = static_cast<int>(s.K.size());
+    for (const int row : {0, 1, n - 1}) {
+      for (const Pivot& pivot : pivots) {
+        SmallSystem changed = s;
+        for (int j = 0; j < n; ++j) changed.K[row][j] = changed.K[j][row] = 0.0;
+        changed.K[row][row] = pivot.value;
+        BandMatrix k = band_of(changed);
+        EXPECT_EQ(factorise_band(k), pivot.factor)
+            << "half band " << s.width << ", row " << row << ", pivot " << pivot.value;
+        if (pivot.factor != BandStatus::Solved) continue;
+        // The tiny pivot divides: a load of 0.5e-100 on its row moves it by
+        // 0.5; a load of 2e-100 moves it by 2, above the limit 1.0, refused
+        // but on the last row (which is held to no limit).
+        for (const double load : {0.5e-100, 2e-100}) {
+          std::vector<double> p(n, 0.0), u(n);
+          p[row] = load;
+          const BandStatus expected =
+              load > 1e-100 && row != n - 1 ? BandStatus::LargeDisplacement : BandStatus::Solved;
+          EXPECT_EQ(solve_factorised(k, p, u, 1.0), expected)
+              << "half band " << s.width << ", row " << row << ", load " << load;
+          EXPECT_DOUBLE_EQ(u[row], load / 1e-100) << "half band " << s.width << ", row " << row;
+        }
+      }
+    }
+  }
+}
+
 // Dense reference: Gaussian elimination with partial pivoting on the full
 // symmetric matrix, written independently of the band code.
 std::vector<double> dense_solve(std::vector<std::vector<double>> a, std::vector<double> b) {

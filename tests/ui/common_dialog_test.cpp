@@ -10,12 +10,16 @@ using test::UiTestContext;
 
 const QString kListA = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Out Files (*.out)|*.out|");
 
+// The toolkit filters by the last parentheses; the description before them
+// is what the dialog shows.
 TEST(ToolkitFilters, OnePerPairWithStarDotStarMeaningEveryFile) {
   EXPECT_EQ(ui::toolkit_filters(kListA),
-            (QStringList{"All Files (*)", "Text Files (*.txt)", "Out Files (*.out)"}));
+            (QStringList{"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)", "Out Files (*.out) (*.out)"}));
+  EXPECT_EQ(ui::shown_filter_names(kListA), (QStringList{"All Files (*.*)", "Text Files (*.txt)", "Out Files (*.out)"}));
   // The slab list has blanks around its descriptions.
-  EXPECT_EQ(ui::toolkit_filters(QStringLiteral(" All Files (*.*) |*.*|Text File (*.txt) |*.txt|")),
-            (QStringList{"All Files (*)", "Text File (*.txt)"}));
+  const QString list_c = QStringLiteral(" All Files (*.*) |*.*|Text File (*.txt) |*.txt|");
+  EXPECT_EQ(ui::toolkit_filters(list_c), (QStringList{"All Files (*.*) (*)", "Text File (*.txt) (*.txt)"}));
+  EXPECT_EQ(ui::shown_filter_names(list_c), (QStringList{"All Files (*.*)", "Text File (*.txt)"}));
 }
 
 TEST(ToolkitFilters, SingleExtensionOfAFilter) {

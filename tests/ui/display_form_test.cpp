@@ -150,7 +150,7 @@ TEST(Viewer, PrintWithoutPrinterGoesIntoAChosenPdfExactlyAsOnPaper) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].request.kind, ui::FileDialogKind::SaveAs);
   EXPECT_EQ(files[0].request.title, QStringLiteral("梁的计算结果"));
-  EXPECT_EQ(files[0].request.filter, QStringLiteral("PDF Files (*.pdf)|*.pdf|"));
+  EXPECT_EQ(files[0].request.filter, QStringLiteral("PDF 文件 (*.pdf)|*.pdf|"));
   EXPECT_EQ(files[0].request.flags, ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist);
 
   bool ok = false;

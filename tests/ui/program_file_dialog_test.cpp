@@ -3,6 +3,7 @@
 // detail view.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "support/kept_pictures.h"
 #include "ui/program_file_dialog.h"
 #include "ui/prompt_service.h"
 
@@ -192,6 +194,93 @@ TEST(ProgramFileDialog, DetailViewShowsChineseTypesAndWholeSizesAndDates) {
   QtPromptService prompts;
   EXPECT_TRUE(prompts.file_dialog(request).cancelled);
   EXPECT_TRUE(checked);
+}
+
+// The file types the dialog lists: the shared lists' own texts as given
+// (with "*.*" showing every file, with or without an extension), and the
+// program's own PDF type in Chinese like the rest of the dialog.  Each case
+// opens at its filter, checks the names listed and the files shown, then
+// switches to another filter as a user does and takes a file: the result
+// names the filter chosen last.
+TEST(ProgramFileDialog, FileTypesReadAsGivenAndFilterAsTheyRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"notes", "beam.out", "calc.txt", "page.pdf"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* name;
+    FileDialogKind kind;
+    QString filter;
+    int index;
+    QStringList listed;        // the names of the file types, in order
+    QStringList shown;         // the files shown at `index`
+    int then;                  // the filter chosen next
+    QStringList then_shown;    // the files shown then
+  };
+  const QStringList all = {"beam.out", "calc.txt", "notes", "page.pdf"};
+  const Case cases[] = {
+      {"list A", FileDialogKind::Open, kListA, 1, {"All Files (*.*)", "Text Files (*.txt)", "Out Files (*.out)"}, all,
+       3, {"beam.out"}},
+      {"list B", FileDialogKind::SaveAs, QStringLiteral("All Files (*.*)|*.*|Out Files (*.out)|*.out|Text Files (*.txt)|*.txt|"),
+       2, {"All Files (*.*)", "Out Files (*.out)", "Text Files (*.txt)"}, {"beam.out"}, 1, all},
+      {"list C", FileDialogKind::SaveAs, QStringLiteral(" All Files (*.*) |*.*|Text File (*.txt) |*.txt|Out File (*.out) |*.out|"),
+       3, {"All Files (*.*)", "Text File (*.txt)", "Out File (*.out)"}, {"beam.out"}, 2, {"calc.txt"}},
+      {"printing into PDF", FileDialogKind::SaveAs, QStringLiteral("PDF 文件 (*.pdf)|*.pdf|"), 1, {"PDF 文件 (*.pdf)"},
+       {"page.pdf"}, 1, {"page.pdf"}},
+  };
+  QtPromptService prompts;
+  for (const Case& c : cases) {
+    QStringList listed, shown, then_shown;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(view, nullptr);
+      for (int i = 0; i < types->count(); ++i) listed << types->itemText(i);
+      EXPECT_EQ(types->currentIndex(), c.index - 1) << c.name;
+      // The files in the view, once the folder has been read.
+      auto files = [view] {
+        QStringList out;
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+          out << model->index(r, 0, view->rootIndex()).data().toString();
+        }
+        out.sort();
+        return out;
+      };
+      static_cast<void>(QTest::qWaitFor([&] { return files() == c.shown; }, 5000));  // compared below
+      shown = files();
+      test::keep_screenshot(*dialog, QStringLiteral("file_types_%1").arg(QString::fromLatin1(c.name).replace(u' ', u'_')));
+      // A user picks another type from the list.
+      types->setCurrentIndex(c.then - 1);
+      Q_EMIT types->activated(c.then - 1);
+      Q_EMIT types->textActivated(types->currentText());
+      static_cast<void>(QTest::qWaitFor([&] { return files() == c.then_shown; }, 5000));
+      then_shown = files();
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(c.then_shown.first());
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    FileDialogRequest request;
+    request.kind = c.kind;
+    request.title = QStringLiteral("打开编辑文本文件");
+    request.filter = c.filter;
+    request.filter_index = c.index;
+    request.file_name = dir.filePath(QStringLiteral("x"));
+    BoxAnswers replace({QMessageBox::Yes});  // a Save As over an existing file asks first
+    const FileDialogResult r = prompts.file_dialog(request);
+    EXPECT_EQ(listed, c.listed) << c.name;
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_EQ(then_shown, c.then_shown) << c.name;
+    ASSERT_FALSE(r.cancelled) << c.name;
+    EXPECT_EQ(r.filter_index, c.then) << c.name;
+    EXPECT_EQ(QFileInfo(r.file_name).fileName(), c.then_shown.first()) << c.name;
+  }
 }
 
 TEST(ProgramFileDialog, ChineseSizesAndTimes) {

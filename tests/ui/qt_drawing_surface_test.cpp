@@ -83,6 +83,67 @@ TEST(QtDrawingSurface, ReportedHeightAndFailure) {
   EXPECT_TRUE(s.failed());
 }
 
+// Lines the surface holds back reach the picture when the owner flushes
+// before it ends the painter (the destructor alone would come too late).
+TEST(QtDrawingSurface, HeldLinesArePaintedByAFlushBeforeThePainterEnds) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+  s.set_colour(Rgb{255, 0, 0});
+  s.line(10, 50, 90, 50);
+  s.flush();
+  painter.end();
+  EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 0, 0));
+}
+
+// A target that fails (its painter ends, as a failed printer job's does):
+// a drawing told so stops, and the lines it left held back are given up
+// without a word; so are lines drawn after the surface saw the painter
+// ended (the drawing not yet told), which could never have been painted.
+TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    s.line(10, 50, 90, 50);
+    painter.end();
+    ASSERT_TRUE(s.failed());
+    s.line(10, 60, 90, 60);
+  }
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    painter.end();
+    s.set_colour(Rgb{255, 0, 0});
+    s.line(10, 50, 90, 50);
+    s.set_colour(Rgb{0, 0, 255});
+    s.line(10, 60, 90, 60);
+  }
+  EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 60), QColor(255, 255, 255));
+}
+
+// The owner ends the painter while the surface still holds lines and
+// nothing has told the drawing the target failed (how a sketch once lost
+// its last lines): a debug build stops there, whether the lines are given
+// up by the surface's end or by a later flush.  (A release build reports
+// it on the standard error stream.)
+TEST(QtDrawingSurfaceDeathTest, LinesHeldWhenThePainterEndsAreNotLostQuietly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto lose_lines = [](bool flush_after_end) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    s.line(10, 50, 90, 50);
+    painter.end();
+    if (flush_after_end) s.flush();
+  };
+  EXPECT_DEBUG_DEATH(lose_lines(false), "the painter ended before the surface painted the lines it held");
+  EXPECT_DEBUG_DEATH(lose_lines(true), "the painter ended before the surface painted the lines it held");
+}
+
 // Lines drawn one after another keep the pen they were drawn with, whatever
 // is set after them: sequences of two and three colours, with pen-width and
 // dash changes between them, on an image (lines set pixel by pixel), on an
