@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/image_line_raster.h"
+#include "ui/thin_lines.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -68,6 +69,7 @@ void QtDrawingSurface::flush() {
     before = l;
     joined = true;
   }
+  const ThinLinesUnsmoothed unsmoothed(painter_);  // a one-pixel line, one crisp pixel wide
   if (pending_on_image()) {
     // The painter's pen, as the painter would use it: the pen the lines were
     // queued under (every pen change paints the queue first).
@@ -285,11 +287,13 @@ void QtDrawingSurface::lines(const float* ends, std::size_t count) {
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawRect(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
 }
 
 void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);  // the fill ends where the crisp edges lie
   const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
   painter_.fillRect(r, QColor(fill.r, fill.g, fill.b));
   painter_.drawRect(r);
