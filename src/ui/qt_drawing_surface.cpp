@@ -304,11 +304,13 @@ void QtDrawingSurface::circle(double cx, double cy, double r) {
   if (!pending_.empty() && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
 }
 
 void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawEllipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()),
                        std::fabs(ry / height_ * area_.height()));
 }
@@ -323,6 +325,7 @@ void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry
 void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
   flush();
   const double rr = std::fabs(r / width_ * area_.width());
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.setBrush(QColor(fill.r, fill.g, fill.b));
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
   painter_.setBrush(Qt::NoBrush);
@@ -338,6 +341,7 @@ void QtDrawingSurface::arc(double cx, double cy, double r, double start, double 
   const auto sixteenths = [](double radians) {
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
   };
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawArc(rect, sixteenths(start), sixteenths(span));
 }
 

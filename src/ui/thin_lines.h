@@ -1,13 +1,13 @@
-// Straight lines of a one-pixel pen are drawn unsmoothed.
+// Lines, outlines and arcs of a one-pixel pen are drawn unsmoothed.
 //
 // A smoothed one-pixel line that falls between two pixel rows (or columns)
 // is shared out over both at part strength: a light red dimension line then
 // shows dark red and two pixels wide on a dark ground and pink on white, and
 // the verticals of a force diagram alternate between crisp and blurred as
-// their positions fall.  Set unsmoothed, every straight line of a one-pixel
-// pen is one pixel wide in its own colour wherever it falls.  Curves,
-// circles and text keep the painter's smoothing, and lines of wider pens
-// are left as the painter has them.
+// their positions fall; a smoothed one-pixel circle is a dim ring of mixed
+// colour.  Set unsmoothed, every line, box edge, circle, ellipse and arc of a
+// one-pixel pen is one pixel wide in its own colour wherever it falls.  Text
+// keeps its own smoothing, and wider pens are left as the painter has them.
 #pragma once
 
 class QPainter;

@@ -127,8 +127,9 @@ TEST_F(SlabSketchColours, Sector) {
 TEST_F(SlabSketchColours, Ellipse) {
   form->set_list_position(form->Slab_Shape(), 3);
   std::vector<ColourFeature> f = dimensions("a", "b");
-  f.push_back({"outline, top", along(850, 300, 950, 300), kRed, 3});
-  f.push_back({"outline, left", along(300, 850, 300, 950), kRed, 3});
+  // The outline is a one-pixel curve: full red, not a dim ring.
+  f.push_back({"outline, top", along(850, 300, 950, 300), kRed, 3, 1.0});
+  f.push_back({"outline, left", along(300, 850, 300, 950), kRed, 3, 1.0});
   f.push_back({"support symbol, top", along(800, 350, 1000, 350), kGreen, 2});
   check("slab_sketch_ellipse", f, dimension_lines());
 }

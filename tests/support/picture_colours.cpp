@@ -220,6 +220,7 @@ void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& 
     std::string what;
     bool crisp = false;
     QPointF a, b;
+    double cover = -1;  // below 0: the picture's
   };
   std::vector<Probe> probes;
   int pen_width = 1;  // of the call being read
@@ -234,10 +235,10 @@ void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& 
       // at even steps (a load's arrows) do not stand on all of them.
       std::vector<QPointF> points;
       for (double f : {0.25, 0.5, 0.75, 0.3, 0.45, 0.6, 0.7}) points.push_back(a + (b - a) * f);
-      probes.push_back({points, colour, what, true, a, b});
+      probes.push_back({points, colour, what, true, a, b, -1});
       return;
     }
-    probes.push_back({{a + (b - a) * 0.25, a + (b - a) * 0.5, a + (b - a) * 0.75}, colour, what, false, a, b});
+    probes.push_back({{a + (b - a) * 0.25, a + (b - a) * 0.5, a + (b - a) * 0.75}, colour, what, false, a, b, -1});
   };
   const auto name = [](const RecordingSurface::Call& c) {
     std::string out = c.op;
@@ -266,17 +267,19 @@ void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& 
       segment(b, QPointF(a.x(), b.y()), pen, name(c) + ", an edge", filled);
       segment(QPointF(a.x(), b.y()), a, pen, name(c) + ", an edge", filled);
       if (c.op == "fill" && fill != background && std::fabs(b.x() - a.x()) >= 6 && std::fabs(b.y() - a.y()) >= 6) {
-        probes.push_back({{(a + b) / 2}, fill, name(c) + ", inside", false, {}, {}});
+        probes.push_back({{(a + b) / 2}, fill, name(c) + ", inside", false, {}, {}, -1});
       }
     } else if (c.op == "circle" || c.op == "fill_circle") {
       const QPointF m = px(c.args[0], c.args[1]);
       const double r = std::fabs(c.args[2] / width * image.width());
       if (r >= 2 && pen != background) {
+        // A one-pixel outline in full colour, the others as smoothed.
         probes.push_back({{m + QPointF(r, 0), m - QPointF(r, 0), m + QPointF(0, r), m - QPointF(0, r)}, pen,
-                          name(c) + ", its outline", false, {}, {}});
+                          name(c) + ", its outline", false, {}, {},
+                          thin_lines_crisp && c.pen_width == 1 ? 1.0 : -1.0});
       }
       const QColor fill = c.op == "fill_circle" ? QColor(int(c.args[3]), int(c.args[4]), int(c.args[5])) : background;
-      if (fill != background && r >= 4) probes.push_back({{m}, fill, name(c) + ", inside", false, {}, {}});
+      if (fill != background && r >= 4) probes.push_back({{m}, fill, name(c) + ", inside", false, {}, {}, -1});
     }
   }
   for (const Probe& p : probes) {
@@ -292,7 +295,8 @@ void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& 
       }
     }
     if (!p.crisp || covered) {
-      for (const QPointF& at : p.points) seen = seen || pixels_showing(image, around(at, 1), p.colour, background, cover) > 0;
+      const double wanted = p.cover < 0 ? cover : p.cover;
+      for (const QPointF& at : p.points) seen = seen || pixels_showing(image, around(at, 1), p.colour, background, wanted) > 0;
     }
     EXPECT_TRUE(seen) << p.what << " in " << p.colour.name().toStdString()
                       << (p.crisp ? ", one pixel wide," : "") << " shows "

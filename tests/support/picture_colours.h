@@ -112,7 +112,8 @@ int expect_crisp_lines(const QImage& image, const std::vector<ThinLine>& lines, 
 // or the edge of a box not filled in another colour) eight pixels long or
 // more passes only where its own pixels hold it: at one of seven points
 // along it, it is one pixel wide in exactly its colour (read_across), or
-// else it is covered at all seven and seen in its colour as any other line.
+// else it is covered at all seven and seen in its colour as any other line;
+// a circle of a one-pixel pen shows its full colour at one of its points.
 void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& recording,
                                    const QColor& background, double cover, QSizeF first_scale = {},
                                    bool thin_lines_crisp = false);
@@ -120,8 +121,8 @@ void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& 
 // The same for a sketch widget and the routine it paints with: the widget's
 // picture against a recording of the routine (its scale calls, or the
 // widget's pixels before the first), checked as above with the coverage of
-// antialiased curves, and every one-pixel straight line crisp in its own
-// colour; the picture is kept under `name`.
+// antialiased lines for the wider pens, and every one-pixel line crisp and
+// every one-pixel circle in its own colour; the picture is kept under `name`.
 void expect_sketch_in_its_colours(QWidget& sketch, const std::function<void(DrawingSurface&)>& routine,
                                   const QColor& background, const QString& name);
 

@@ -48,11 +48,11 @@ TEST(QtDrawingSurface, PenWidthIsInDevicePixelsAtAnyScale) {
   EXPECT_EQ(image.pixelColor(50, 53), QColor(255, 255, 255));
 }
 
-// On a smoothing painter (as the sketch boxes paint) a straight line of a
-// one-pixel pen is still one pixel wide in its own colour, wherever it falls
-// between pixel rows: horizontal, vertical, slanting and as a box's edges,
-// solid lines and box edges alike; a circle keeps its smoothing, and so does
-// the painter afterwards.
+// On a smoothing painter (as the sketch boxes paint) a line of a one-pixel
+// pen is still one pixel wide in its own colour, wherever it falls between
+// pixel rows: horizontal, vertical, slanting and as a box's edges; a circle
+// of a one-pixel pen is a ring of its colour, nothing part way; the painter
+// smooths again afterwards.
 TEST(QtDrawingSurface, OnePixelLinesAreCrispOnASmoothingPainter) {
   struct Case {
     const char* what;
@@ -96,12 +96,12 @@ TEST(QtDrawingSurface, OnePixelLinesAreCrispOnASmoothingPainter) {
   expected.push_back({"box, right edge", QPointF(60.75, 170.5), QPointF(60.75, 195.25), cyan});
   test::keep_image(image, QStringLiteral("surface_thin_lines_smoothing"));
   test::expect_crisp_lines(image, expected, Qt::black);
-  // The circle: pixels part way between yellow and black.
+  // The circle: about 2 pi r = 75 pixels of yellow, none part way to black.
   const QColor yellow(255, 255, 0);
   const QRect circle = test::around(QPointF(80.3, 182.3), 14);
-  EXPECT_GT(test::pixels_showing(image, circle, yellow, Qt::black, 0.1) -
-                test::pixels_showing(image, circle, yellow, Qt::black, 1.0),
-            10)
+  EXPECT_GT(test::pixels_showing(image, circle, yellow, Qt::black, 1.0), 60) << test::colours_in(image, circle);
+  EXPECT_EQ(test::pixels_showing(image, circle, yellow, Qt::black, 0.1),
+            test::pixels_showing(image, circle, yellow, Qt::black, 1.0))
       << test::colours_in(image, circle);
   EXPECT_TRUE(smoothing_after);
 }
