@@ -163,7 +163,9 @@ void draw_load_picture(DrawingSurface& s, int code) {
 
 void draw_span_type_picture(DrawingSurface& s, int type) {
   s.set_scale(0, 0, kSpanPictureWidth, kSpanPictureHeight);
-  s.filled_box(0, 0, kSpanPictureWidth, kSpanPictureHeight, kGrey);
+  // The frame's right and bottom edges on the last pixel column and row (a
+  // unit is a pixel of the picture): at kSpanPictureWidth they would lie outside.
+  s.filled_box(0, 0, kSpanPictureWidth - 1, kSpanPictureHeight - 1, kGrey);
   // Left end (xl, yl) lower than the right end (xr, yr): the member rises.
   const double xl = 22, yl = 62, xr = 120, yr = 38;
   const bool concave = type == 3 || type == 4;

@@ -49,7 +49,9 @@ void support(DrawingSurface& s, double x, double y) {
 void draw_slab_stair_sketch(DrawingSurface& s) {
   s.set_scale(0, 0, kSketchWidth, kSketchHeight);
   s.clear();
-  s.filled_box(0, 0, kSketchWidth, kSketchHeight, palette_colour(15));
+  // The frame's right and bottom edges on the last pixel column and row (a
+  // unit is a pixel of the picture): at kSketchWidth they would lie outside.
+  s.filled_box(0, 0, kSketchWidth - 1, kSketchHeight - 1, palette_colour(15));
   s.set_palette_colour(0);
   s.set_pen_width(1);
   s.set_font(FontSpec{"宋体", 9.0, false});

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/image_line_raster.h"
+#include "ui/thin_lines.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -74,6 +75,7 @@ void QtDrawingSurface::flush() {
     before = l;
     joined = true;
   }
+  const ThinLinesUnsmoothed unsmoothed(painter_);  // a one-pixel line, one crisp pixel wide
   if (pending_on_image()) {
     // The painter's pen, as the painter would use it: the pen the lines were
     // queued under (every pen change paints the queue first).
@@ -291,11 +293,13 @@ void QtDrawingSurface::lines(const float* ends, std::size_t count) {
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawRect(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
 }
 
 void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);  // the fill ends where the crisp edges lie
   const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
   painter_.fillRect(r, QColor(fill.r, fill.g, fill.b));
   painter_.drawRect(r);
@@ -306,11 +310,13 @@ void QtDrawingSurface::circle(double cx, double cy, double r) {
   if (!pending_.empty() && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
 }
 
 void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
   flush();
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawEllipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()),
                        std::fabs(ry / height_ * area_.height()));
 }
@@ -325,6 +331,7 @@ void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry
 void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
   flush();
   const double rr = std::fabs(r / width_ * area_.width());
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.setBrush(QColor(fill.r, fill.g, fill.b));
   painter_.drawEllipse(to_device(cx, cy), rr, rr);
   painter_.setBrush(Qt::NoBrush);
@@ -340,6 +347,7 @@ void QtDrawingSurface::arc(double cx, double cy, double r, double start, double 
   const auto sixteenths = [](double radians) {
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
   };
+  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawArc(rect, sixteenths(start), sixteenths(span));
 }
 

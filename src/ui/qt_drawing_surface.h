@@ -1,7 +1,8 @@
 // The drawing surface on a Qt paint device (a widget, an image or a printer).
 // World coordinates are mapped onto `device_area` by set_scale(); pens are
 // cosmetic (their width is in device pixels at any scale) and text stays
-// upright when y points up.  Lines drawn one after another with one pen are
+// upright when y points up.  Lines, box edges, circles and arcs of a
+// one-pixel pen are drawn unsmoothed on any painter (ui/thin_lines.h).  Lines drawn one after another with one pen are
 // painted together (a diagram's stroke-font labels are many short lines),
 // on an image set pixel by pixel where the pen allows (ui/image_line_raster.h);
 // every other operation, a pen change, a new scale and the destructor paint

@@ -4,7 +4,8 @@
 // symbols of the other shapes light green, the labels green.  Places follow
 // the sketch's layout: 2000 x 2000 units over the box, the longer span
 // 1200 units long centred on (900, 900), dimension lines 350 units off the
-// figure.
+// figure.  Every straight line of the sketch is one pixel wide, and it shows
+// in its own colour along its length, not as a darker smear over two rows.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -39,10 +40,29 @@ struct SlabSketchColours : ::testing::Test {
     const double k = form->Pic()->width() / 2000.0;
     return test::spanning(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k), r);
   }
-  void check(const char* shot, const std::vector<ColourFeature>& f) {
+  // A one-pixel line of the sketch from (x1, y1) to (x2, y2) in sketch units,
+  // read over the fractions `from` to `to` of its length.
+  test::ThinLine thin(std::string what, double x1, double y1, double x2, double y2, QColor colour,
+                      double from = 0.2, double to = 0.8) const {
+    const double k = form->Pic()->width() / 2000.0;
+    return {std::move(what), QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k), colour, from, to};
+  }
+  void check(const char* shot, const std::vector<ColourFeature>& f, const std::vector<test::ThinLine>& lines = {}) {
     const QImage image = picture();
     test::keep_image(image, QString::fromLatin1(shot));
     test::expect_features(image, f, kGround, test::kAntialiasedCover);
+    test::expect_crisp_lines(image, lines, kGround);
+  }
+  // The dimension lines of a 1200 x 1200 figure centred on (900, 900), one
+  // light red pixel wide: the lines themselves and an extension line's end
+  // beyond the dimension line's dot.
+  std::vector<test::ThinLine> dimension_lines() const {
+    return {
+        thin("horizontal dimension line", 300, 1850, 1500, 1850, kRed),
+        thin("vertical dimension line", 1850, 300, 1850, 1500, kRed),
+        thin("left extension line", 300, 1700, 300, 2000, kRed, 0.05, 0.3),
+        thin("upper extension line", 1700, 300, 2000, 300, kRed, 0.05, 0.3),
+    };
   }
   // The dimension lines of a 1200 x 1200 figure centred on (900, 900).
   std::vector<ColourFeature> dimensions(const std::string& across, const std::string& down) const {
@@ -65,7 +85,7 @@ TEST_F(SlabSketchColours, Rectangle) {
   f.push_back({"fixed left edge, hatching", along(200, 500, 300, 1300, 0), kCyan, 5});
   f.push_back({"fixed upper edge, hatching", along(500, 200, 1300, 300, 0), kCyan, 5});
   f.push_back({"ground", along(20, 20, 150, 150, 0), kGround, 50});
-  check("slab_sketch_rectangle", f);
+  check("slab_sketch_rectangle", f, dimension_lines());
 
   form->set_list_position(form->List_Down(), 1);
   f = dimensions("Lx", "Ly");
@@ -135,7 +155,11 @@ TEST_F(SlabSketchColours, Triangle) {
   f.push_back({"outline, left side", along(600, 900, 600, 900, 2), kRed, 2});
   f.push_back({"outline, base", along(500, 1500, 1300, 1500), kRed, 10});
   f.push_back({"support symbol, base", along(500, 1450, 1300, 1450), kGreen, 4});
-  check("slab_sketch_triangle", f);
+  std::vector<test::ThinLine> lines = dimension_lines();
+  lines.push_back(thin("outline, left side", 300, 1500, 900, 300, kRed));
+  lines.push_back(thin("outline, right side", 1500, 1500, 900, 300, kRed));
+  lines.push_back(thin("outline, base", 300, 1500, 1500, 1500, kRed));
+  check("slab_sketch_triangle", f, lines);
 }
 
 // The 60-degree sector: red outline, green support symbol 50 inside it.
@@ -147,7 +171,10 @@ TEST_F(SlabSketchColours, Sector) {
       {"dimension R, line", along(450, 1600, 750, 1600), kRed, 4},
       {"label R", along(800, 1450, 1000, 1600, 0), kGreen, 2, test::kTextCover},
   };
-  check("slab_sketch_sector", f);
+  check("slab_sketch_sector", f,
+        {thin("outline, straight edge", 400, 1200, 1400, 1200, kRed),
+         thin("outline, second straight edge", 400, 1200, 900, 334, kRed),
+         thin("dimension line", 400, 1600, 1400, 1600, kRed)});
 }
 
 // The ellipse of two equal spans, a circle of radius 600: red outline, the
@@ -155,10 +182,11 @@ TEST_F(SlabSketchColours, Sector) {
 TEST_F(SlabSketchColours, Ellipse) {
   form->set_list_position(form->Slab_Shape(), 3);
   std::vector<ColourFeature> f = dimensions("a", "b");
-  f.push_back({"outline, top", along(850, 300, 950, 300), kRed, 3});
-  f.push_back({"outline, left", along(300, 850, 300, 950), kRed, 3});
+  // The outline is a one-pixel curve: full red, not a dim ring.
+  f.push_back({"outline, top", along(850, 300, 950, 300), kRed, 3, 1.0});
+  f.push_back({"outline, left", along(300, 850, 300, 950), kRed, 3, 1.0});
   f.push_back({"support symbol, top", along(800, 350, 1000, 350), kGreen, 2});
-  check("slab_sketch_ellipse", f);
+  check("slab_sketch_ellipse", f, dimension_lines());
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 // black on the white paper.  Places follow the diagrams' layout: 2800 units
 // of unrolled arc from the axis origin, the largest force at the band's edge
 // (500 units on the page view, 750 on the sheet), titles 1400 below the axis.
+// The curve's verticals are one light red pixel wide on both.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "print/print_form.h"
 #include "stair/luoxuan_form.h"
 #include "stair/luoxuan_form_pictures.h"
+#include "stair/spiral_diagram.h"
 #include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 
@@ -78,6 +81,56 @@ struct SpiralDiagramColours : ::testing::Test {
     }
     return f;
   }
+
+  // The red verticals of a target as drawn on `image` (its drawing units
+  // `units_wide` x `units_high` over the whole picture): the recorded
+  // vertical lines at least 12 pixels long, read away from both ends (the
+  // curve and the axis's three pixels meet them there).  A vertical that
+  // another red line (the curve where it is steep, an extremum's vertical at
+  // a node next to a hatch node) passes within three pixel columns of, over
+  // the part read, is left out: the pixels read across it would hold both.
+  // A label may cover a vertical whole; the verticals together must still
+  // be read over most of their steps.
+  std::vector<test::ThinLine> verticals(const QImage& image, double units_wide, double units_high,
+                                        SpiralDiagramTarget target, int page = 1) const {
+    constexpr double kFrom = 0.25, kTo = 0.75;
+    RecordingSurface recording;
+    draw_spiral_diagrams(recording, target, form->Arc_Force(), form->Arc_N(), page);
+    std::vector<QLineF> red;
+    for (const RecordingSurface::Call& c : recording.calls_of("line")) {
+      if (c.colour != Rgb{255, 0, 0}) continue;
+      red.emplace_back(c.args[0] * image.width() / units_wide, c.args[1] * image.height() / units_high,
+                       c.args[2] * image.width() / units_wide, c.args[3] * image.height() / units_high);
+    }
+    // Whether `o` comes within three pixel columns of x between rows y1 and y2.
+    const auto near = [](const QLineF& o, double x, double y1, double y2) {
+      const double top = std::max(y1, std::min(o.y1(), o.y2())), bottom = std::min(y2, std::max(o.y1(), o.y2()));
+      if (top > bottom) return false;
+      double xa = o.x1(), xb = o.x2();
+      if (o.dy() != 0) {
+        xa = o.x1() + (top - o.y1()) / o.dy() * o.dx();
+        xb = o.x1() + (bottom - o.y1()) / o.dy() * o.dx();
+      }
+      const double gap = x < std::min(xa, xb) ? std::min(xa, xb) - x : (x > std::max(xa, xb) ? x - std::max(xa, xb) : 0);
+      return gap < 4;
+    };
+    std::vector<test::ThinLine> lines;
+    for (const QLineF& l : red) {
+      if (l.dx() != 0 || std::fabs(l.dy()) < 12) continue;
+      const double y1 = std::min(l.y1(), l.y2()) + std::fabs(l.dy()) * kFrom - 1;
+      const double y2 = std::min(l.y1(), l.y2()) + std::fabs(l.dy()) * (1 - kFrom) + 1;
+      const bool crowded = std::any_of(red.begin(), red.end(), [&](const QLineF& o) {
+        return !(o.x1() == l.x1() && o.x2() == l.x2()) && near(o, l.x1(), y1, y2);
+      });
+      const bool again = std::any_of(lines.begin(), lines.end(), [&](const test::ThinLine& kept) {
+        return kept.a == l.p1() && kept.b == l.p2();
+      });
+      if (crowded || again) continue;
+      lines.push_back({"vertical at x " + std::to_string(l.x1()) + " from y " + std::to_string(l.y1()), l.p1(),
+                       l.p2(), kRed, kFrom, kTo, 0});
+    }
+    return lines;
+  }
 };
 
 TEST_F(SpiralDiagramColours, PageViewOfEachComponent) {
@@ -87,6 +140,9 @@ TEST_F(SpiralDiagramColours, PageViewOfEachComponent) {
     std::vector<ColourFeature> f = component(*image, 3500, 3500, c, 300, 1400, 500);
     test::keep_image(*image, QStringLiteral("spiral_page_%1").arg(c));
     test::expect_features(*image, f, kBlack, test::kAntialiasedCover);
+    const std::vector<test::ThinLine> lines = verticals(*image, 3500, 3500, SpiralDiagramTarget::PageView, c);
+    EXPECT_GT(lines.size(), 10u);
+    EXPECT_GT(test::expect_crisp_lines(*image, lines, kBlack), 100);
     form->Label19_Click();  // 下页
   }
 }
@@ -103,6 +159,13 @@ TEST_F(SpiralDiagramColours, SheetOfSixDiagrams) {
   }
   test::keep_image(image, QStringLiteral("spiral_sheet"));
   test::expect_features(image, f, kBlack, test::kAntialiasedCover);
+  // Every hatch vertical one light red pixel wide, wherever its node falls
+  // between pixel columns.
+  const std::vector<test::ThinLine> lines = verticals(image, 10500, 7000, SpiralDiagramTarget::Sheet);
+  EXPECT_GT(lines.size(), 100u);
+  int steps = 0;
+  for (const test::ThinLine& l : lines) steps += static_cast<int>(std::fabs(l.b.y() - l.a.y()) * (l.to - l.from));
+  EXPECT_GT(test::expect_crisp_lines(image, lines, kBlack), steps * 3 / 4);
 }
 
 // The detailed preview: black lines and texts, nothing in colour.

@@ -68,6 +68,39 @@ inline constexpr double kTextCover = 0.3;
 void expect_features(const QImage& image, const std::vector<ColourFeature>& features, const QColor& background,
                      double cover = 1.0);
 
+// A straight line of a one-pixel pen, known by its ends in pixels (the
+// picture's coordinates: pixel (i, j) spans i to i + 1 and j to j + 1), and
+// the part of its length to read (fractions from `a`), and how many pixel
+// steps of it must be read (not covered by something else).
+struct ThinLine {
+  std::string what;
+  QPointF a, b;
+  QColor colour;
+  double from = 0.2, to = 0.8;
+  int at_least_read = 2;
+};
+
+// How a line shows where it crosses pixel column (or row) `step` of its
+// longer axis, read on the three pixels across it there (the pixel it passes
+// through and one each side):
+//   crisp    exactly one of them is its colour, none is its colour laid
+//            part way over the background (a smoothed line's two
+//            half-strength pixels are two such);
+//   blurred  otherwise, with nothing but the line's colour and background;
+//   covered  something of another colour lies there too (a label over it,
+//            or a trace of a letter's smoothing), so the line's own pixels
+//            cannot be told.
+enum class Across { crisp, blurred, covered };
+Across read_across(const QImage& image, QPointF a, QPointF b, int step, const QColor& colour,
+                   const QColor& background, std::string* seen = nullptr);
+
+// Checks every line at each pixel step of its longer axis within its part:
+// one pixel wide in its own colour (not the purest pixel of a smoothed
+// blur), naming the first steps that fail with the pixels across them.  The
+// steps that something else covers are passed over, but each line must have
+// its `at_least_read` steps read.  Returns the steps read, all lines together.
+int expect_crisp_lines(const QImage& image, const std::vector<ThinLine>& lines, const QColor& background);
+
 // Checks that every line, box edge, circle outline and fill of a recorded
 // drawing shows its colour on `image`, the same drawing as painted: a line
 // near a quarter, the middle or three quarters of its length, a circle at
@@ -75,13 +108,21 @@ void expect_features(const QImage& image, const std::vector<ColourFeature>& feat
 // scale calls map its drawing units onto the whole image (before the first:
 // (0, 0) to `first_scale`'s width and height).  Whatever is in the
 // background's colour, dotted, or shorter than three pixels is passed over.
+// With `thin_lines_crisp`, a solid straight line of a one-pixel pen (a line
+// or the edge of a box not filled in another colour) eight pixels long or
+// more passes only where its own pixels hold it: at one of seven points
+// along it, it is one pixel wide in exactly its colour (read_across), or
+// else it is covered at all seven and seen in its colour as any other line;
+// a circle of a one-pixel pen shows its full colour at one of its points.
 void expect_lines_in_their_colours(const QImage& image, const RecordingSurface& recording,
-                                   const QColor& background, double cover, QSizeF first_scale = {});
+                                   const QColor& background, double cover, QSizeF first_scale = {},
+                                   bool thin_lines_crisp = false);
 
 // The same for a sketch widget and the routine it paints with: the widget's
 // picture against a recording of the routine (its scale calls, or the
 // widget's pixels before the first), checked as above with the coverage of
-// antialiased lines; the picture is kept under `name`.
+// antialiased lines for the wider pens, and every one-pixel line crisp and
+// every one-pixel circle in its own colour; the picture is kept under `name`.
 void expect_sketch_in_its_colours(QWidget& sketch, const std::function<void(DrawingSurface&)>& routine,
                                   const QColor& background, const QString& name);
 

@@ -48,6 +48,63 @@ TEST(QtDrawingSurface, PenWidthIsInDevicePixelsAtAnyScale) {
   EXPECT_EQ(image.pixelColor(50, 53), QColor(255, 255, 255));
 }
 
+// On a smoothing painter (as the sketch boxes paint) a line of a one-pixel
+// pen is still one pixel wide in its own colour, wherever it falls between
+// pixel rows: horizontal, vertical, slanting and as a box's edges; a circle
+// of a one-pixel pen is a ring of its colour, nothing part way; the painter
+// smooths again afterwards.
+TEST(QtDrawingSurface, OnePixelLinesAreCrispOnASmoothingPainter) {
+  struct Case {
+    const char* what;
+    QPointF a, b;
+  };
+  // Image 200 x 200, world = pixels; each line lies in its own strip.
+  std::vector<Case> lines;
+  const double offsets[] = {0.0, 0.25, 0.5, 0.75};
+  for (int i = 0; i < 4; ++i) {
+    const double o = offsets[i];
+    lines.push_back({"horizontal", QPointF(10, 10 + 8 * i + o), QPointF(90, 10 + 8 * i + o)});
+    lines.push_back({"vertical", QPointF(110 + 8 * i + o, 10), QPointF(110 + 8 * i + o, 90)});
+    lines.push_back({"slope one third", QPointF(10, 110 + 8 * i + o), QPointF(90, 136.7 + 8 * i + o)});
+    lines.push_back({"slope one", QPointF(110 + 10 * i + o, 110), QPointF(170 + 10 * i + o, 170)});
+  }
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  bool smoothing_after = false;
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 200, 200), Qt::black);
+    s.set_colour(Rgb{255, 0, 0});
+    for (const Case& c : lines) s.line(c.a.x(), c.a.y(), c.b.x(), c.b.y());
+    s.set_colour(Rgb{0, 255, 255});
+    s.box(20.25, 170.5, 60.75, 195.25);
+    s.set_colour(Rgb{255, 255, 0});
+    s.circle(80.3, 182.3, 12);
+    s.flush();
+    smoothing_after = painter.testRenderHint(QPainter::Antialiasing);
+  }
+  std::vector<test::ThinLine> expected;
+  for (const Case& c : lines) {
+    expected.push_back({std::string(c.what) + " from " + std::to_string(c.a.x()) + "," + std::to_string(c.a.y()), c.a,
+                        c.b, Qt::red, 0.1, 0.9});
+  }
+  const QColor cyan(0, 255, 255);
+  expected.push_back({"box, upper edge", QPointF(20.25, 170.5), QPointF(60.75, 170.5), cyan});
+  expected.push_back({"box, left edge", QPointF(20.25, 170.5), QPointF(20.25, 195.25), cyan});
+  expected.push_back({"box, lower edge", QPointF(20.25, 195.25), QPointF(60.75, 195.25), cyan});
+  expected.push_back({"box, right edge", QPointF(60.75, 170.5), QPointF(60.75, 195.25), cyan});
+  test::keep_image(image, QStringLiteral("surface_thin_lines_smoothing"));
+  test::expect_crisp_lines(image, expected, Qt::black);
+  // The circle: about 2 pi r = 75 pixels of yellow, none part way to black.
+  const QColor yellow(255, 255, 0);
+  const QRect circle = test::around(QPointF(80.3, 182.3), 14);
+  EXPECT_GT(test::pixels_showing(image, circle, yellow, Qt::black, 1.0), 60) << test::colours_in(image, circle);
+  EXPECT_EQ(test::pixels_showing(image, circle, yellow, Qt::black, 0.1),
+            test::pixels_showing(image, circle, yellow, Qt::black, 1.0))
+      << test::colours_in(image, circle);
+  EXPECT_TRUE(smoothing_after);
+}
 
 TEST(QtDrawingSurface, FilledCircleAndHeightReadBacks) {
   QImage image(200, 100, QImage::Format_RGB32);

@@ -4,7 +4,8 @@
 //   green.
 //   Water tank (2500 x 2000 twips): support marks, water pressure and
 //   dimensions light red, the section light blue; the outline W x Hd
-//   centred on (1000, 900), the longer side 1200 twips.
+//   centred on (1000, 900), the longer side 1200 twips.  The red one-pixel
+//   lines are full red and one pixel wide, not pink over two rows.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -36,6 +37,15 @@ struct Sketch {
       return QPointF(x * image.width() / width_twips, y * image.height() / height_twips);
     };
     return test::spanning(px(x1, y1), px(x2, y2), r);
+  }
+  // A one-pixel line from (x1, y1) to (x2, y2) in twips, read over the
+  // fractions `from` to `to` of its length.
+  test::ThinLine thin(std::string what, double x1, double y1, double x2, double y2, QColor colour,
+                      double from = 0.2, double to = 0.8) const {
+    const auto px = [&](double x, double y) {
+      return QPointF(x * image.width() / width_twips, y * image.height() / height_twips);
+    };
+    return {std::move(what), px(x1, y1), px(x2, y2), colour, from, to};
   }
 };
 
@@ -98,6 +108,22 @@ TEST(WallSketchColours, WaterTank) {
     }
     test::keep_image(s.image, QStringLiteral("tank_sketch_top%1").arg(top));
     test::expect_features(s.image, f, Qt::white, test::kAntialiasedCover);
+    // The red one-pixel lines in full red, not pink: the dimension lines, a
+    // support mark on each side, the middle pressure ordinate and the
+    // pressure's sloping side between two ordinates (each ordinate ends on it).
+    const double R = 1000 + W / 2, mark = Hd / 15, foot = W / 15;
+    const double y5 = B - 5 * d / 10;  // ordinate i = 5
+    test::expect_crisp_lines(s.image,
+                             {s.thin("width dimension line", L, B + 350, R, B + 350, kRed),
+                              // "Hb" stands against the middle of its line, in red too.
+                              s.thin("height dimension line, upper part", L - 150, T, L - 150, B, kRed, 0.1, 0.35),
+                              s.thin("height dimension line, lower part", L - 150, T, L - 150, B, kRed, 0.65, 0.9),
+                              s.thin("left support mark", L, T + 7 * mark, L - mark, T + 8 * mark, kRed, 0.3, 0.9),
+                              s.thin("right support mark", R, T + 7 * mark, R + mark, T + 8 * mark, kRed, 0.3, 0.9),
+                              s.thin("foot mark", L + 7 * foot, B, L + 8 * foot, B + foot, kRed, 0.3, 0.9),
+                              s.thin("water pressure ordinate", 1800, y5, 1800 + 30 * 5, y5, kRed),
+                              s.thin("water pressure, sloping side", 1800, B - d, 2100, B, kRed, 0.43, 0.47)},
+                             Qt::white);
   }
 }
 
