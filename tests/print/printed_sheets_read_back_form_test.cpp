@@ -354,5 +354,50 @@ TEST_F(PrintedSheets, TheBasementWallsValuesReadBack) {
   expect_read(numbers, 1);
 }
 
+// The outline preview at the automatic ratio on the program's own paper
+// (the printer's default page): the continuous beam's default sheet and the
+// basement wall's fill the usable width exactly, and no warning shows.
+TEST(OutlinePreviewOfTheSheets, AnAutomaticallyFittedSheetShowsNoWarning) {
+  test::UiTestContext t;
+  const auto outline = [&t](bool* warned, QString* sizes) {
+    t.prompts.on_modal([warned, sizes](QDialog& d) {
+      auto& f = static_cast<print_form&>(d);
+      f.Command3()->click();
+      *warned = f.Label8()->isVisible();
+      *sizes = f.Label9()->text() + QStringLiteral(" ") + f.Label10()->text();
+      f.Command5()->click();
+      f.Command2()->click();
+    });
+  };
+  bool warned = true;
+  QString sizes;
+  {
+    continuous_beam::Continue_Beam_form form(t.app);
+    form.resize(ui::twips_to_px(12000), ui::twips_to_px(8400));
+    form.show();
+    form.draw_all();
+    form.Label1_Click(5);
+    form.Label1_Click(6);
+    outline(&warned, &sizes);
+    form.Label4_Click(8);
+    EXPECT_FALSE(warned) << sizes.toStdString();
+    form.Label4_Click(10);
+  }
+  {
+    t.app.shared().Cal_State = 0;
+    wall::Wall_form form(t.app);
+    form.resize(ui::twips_to_px(12000), ui::twips_to_px(8400));
+    form.show();
+    t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
+    form.command_Click(0);
+    form.command_Click(1);
+    form.command_Click(2);
+    warned = true;
+    outline(&warned, &sizes);
+    form.command_Click(7);
+    EXPECT_FALSE(warned) << sizes.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace kov::print
