@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "stair/luoxuan_form.h"
 #include "support/kept_pictures.h"
 #include "support/ui_test_context.h"
+#include "ui/display_form.h"
 #include "ui/print_owner.h"
 #include "ui/twips.h"
 #include "wall/Wall_form.h"
@@ -397,6 +399,26 @@ TEST(OutlinePreviewOfTheSheets, AnAutomaticallyFittedSheetShowsNoWarning) {
     form.command_Click(7);
     EXPECT_FALSE(warned) << sizes.toStdString();
   }
+}
+
+// The viewer prints its report at exactly 14 points: a line of ten Chinese
+// characters, each one em wide, is 140 points long on the PDF page (at 96
+// dots per inch it was 19 dots, 142.5 points).
+TEST(PrintedReport, FourteenPoints) {
+  if (tool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  test::UiTestContext t;
+  ui::display_form viewer(t.app);
+  viewer.set_text(QStringLiteral("一二三四五六七八九十\r\n"));
+  t.prompts.answer_printer_setup(true);
+  viewer.mnu_print_Click();
+  QProcess run;
+  run.start(tool("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(t.printers.pdf_path()), QStringLiteral("-")});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QString html = QString::fromUtf8(run.readAllStandardOutput());
+  const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+  const QRegularExpressionMatch m = word.match(html);
+  ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+  EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), 140.0, 0.05) << html.toStdString();
 }
 
 }  // namespace
