@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -449,12 +448,14 @@ bool print_form::box_passes(QLineEdit* box, bool on_enter, QString* message) con
     *message = QStringLiteral("上边距限制在0-0.2倍的纸高，请重新输入！");
     return number && 0 <= v && v <= 0.2 * value_of(Text2_);
   }
+  // The ratio becomes a single-precision scale: numbers it cannot hold
+  // with room for the sheet's sizes are refused too (kRatioLimit).
   if (box == Text5_ || on_enter) {
     *message = QStringLiteral("请输入一个>1的正数");
-    return number && v >= 1;
+    return number && v >= 1 && v < kRatioLimit;
   }
   *message = QStringLiteral("请输入一个>0.1的正数");
-  return number && v >= 0.1;
+  return number && v >= 0.1 && v < kRatioLimit;
 }
 
 void print_form::show_box_message(const QString& text) {
@@ -590,21 +591,32 @@ ui::PrintOwner* print_form::owner() const {
 
 void print_form::Command1_Click() {
   if (!settings_pass()) return;
-  bool printed = false;
+  PrintOutcome outcome = PrintOutcome::Failed;
+  QString file_name;
   {
-    ui::PdfPrintFile pdf(app_.prompts(), app_.printers().printer(), title());
+    QPrinter& printer = app_.printers().printer();
+    ui::PdfPrintFile pdf(app_.prompts(), printer, title());
     // A cancelled choice of the PDF file ends the command quietly.
     if (!pdf.ready()) return;
-    printed = print_page();
+    if (printer.outputFormat() == QPrinter::PdfFormat) file_name = printer.outputFileName();
+    outcome = print_page();
   }
-  if (!printed) {
+  if (outcome == PrintOutcome::FileNotWritten) {
+    // A PDF file that could not be opened or was cut short (a read-only
+    // folder, a full disk) is named, as the result viewer's print names it.
+    app_.prompts().message(QStringLiteral("文件无法写入：%1").arg(file_name), kBoxMessage, title());
+  } else if (outcome == PrintOutcome::Failed) {
     app_.prompts().message(QStringLiteral("没有安装打印设备，无法打印！"), kBoxMessage, title());
   }
   unload();
 }
 
-bool print_form::print_page() {
+print_form::PrintOutcome print_form::print_page() {
   QPrinter& printer = app_.printers().printer();
+  const bool into_pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  // Drawn in the printer's own dots (a PDF file at 1440 per inch): pen
+  // widths of 1 to 4 dots stay thin on the page.
+  ui::use_printer_resolution(printer);
   printer.setPageOrientation(Rotate_0_->isChecked() ? QPageLayout::Portrait
                                                     : QPageLayout::Landscape);
   Get_Print_Scale();
@@ -616,7 +628,7 @@ bool print_form::print_page() {
   paper.offset_y = value_of(Text4_);
   paper.scale = static_cast<float>(hand.Print_Scale);
   ui::PrintOwner* drawer = owner();
-  if (!drawer || !print_page_possible(paper)) return false;
+  if (!drawer || !print_page_possible(paper)) return PrintOutcome::Failed;
 
   const PrintPage page =
       layout_print_page(paper, hand.Print_Left, hand.Print_Top, hand.Print_Width, hand.Print_Height);
@@ -624,7 +636,8 @@ bool print_form::print_page() {
   hand.Print_Height = page.window_height;
 
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  // A PDF printer starts by opening its file.
+  if (!painter.begin(&printer)) return into_pdf ? PrintOutcome::FileNotWritten : PrintOutcome::Failed;
   // The coordinate system spans W x H mm from the printable area's top left
   // corner: the paper sizes in the boxes are whole millimetres, and mapping
   // them onto exactly that many millimetres keeps one paper millimetre equal
@@ -647,8 +660,8 @@ bool print_form::print_page() {
     // A job that failed midway is thrown away, not sent.
     printer.abort();
     painter.end();
-    if (printer.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer.outputFileName());
-    return false;
+    if (into_pdf) ui::remove_unfinished_pdf(printer.outputFileName());
+    return PrintOutcome::Failed;
   }
   // White masks over everything more than 2 mm outside the window.
   surface.set_scale(page.page.left, page.page.top, page.page.width, page.page.height);
@@ -656,7 +669,12 @@ bool print_form::print_page() {
   surface.set_colour(Rgb{255, 255, 255});
   for (const MaskBox& m : page.masks) surface.filled_box(m.x1, m.y1, m.x2, m.y2, Rgb{255, 255, 255});
   surface.flush();  // lines still held are painted before the page ends
-  return painter.end();
+  const bool ended = painter.end();
+  if (into_pdf && !(ended && ui::pdf_file_whole(printer.outputFileName()))) {
+    ui::remove_unfinished_pdf(printer.outputFileName());
+    return PrintOutcome::FileNotWritten;
+  }
+  return ended ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 // ---------------------------------------------------------------------------

@@ -141,7 +141,8 @@ class print_form : public QDialog {
   // Checks again, before Preview and Print, the boxes the dialog will use.
   bool settings_pass();
   void show_box_message(const QString& text);
-  bool print_page();
+  enum class PrintOutcome { Printed, Failed, FileNotWritten };
+  PrintOutcome print_page();
   void preview_outline();
   void preview_detail(ui::PrintOwner* owner);
   ui::PrintOwner* owner() const;

@@ -112,7 +112,16 @@ OutlinePreview layout_outline_preview(const PaperSettings& paper, float print_wi
                     whole_number_bare(usable_height) + "mm";
   out.drawing_text =
       "图形实际大小：" + whole_number_bare(dw) + "*" + whole_number_bare(dh) + "mm";
-  out.too_large = !(usable_width >= dw && usable_height >= dh);
+  // The scale is held in single precision, so the drawing's size worked
+  // back from it can exceed the paper it was fitted to by the scale's
+  // rounding, a few parts in 10^8 (52000 / 203 units per mm gives a drawing
+  // 203.0000097 mm wide on 203 mm of paper).  Sizes that differ by less than
+  // a part in a million (0.0003 mm on 300 mm of paper, far below a printer's
+  // dot) count as equal: a drawing fitted by the automatic ratio always fits.
+  const auto fits = [](double drawing, double usable) {
+    return drawing <= usable + kFitTolerance * std::fabs(usable);
+  };
+  out.too_large = !(fits(dw, usable_width) && fits(dh, usable_height));
   // The extent 7 mm inside the drawing's edges, the frame 5 mm inside the paper's.
   out.extent_x1 = paper.offset_x + 7;
   out.extent_y1 = paper.offset_y + 7;

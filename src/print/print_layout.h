@@ -77,6 +77,9 @@ struct OutlinePreview {
   double frame_x1 = 0, frame_y1 = 0, frame_x2 = 0, frame_y2 = 0;      // red, mm
 };
 inline constexpr double kOutlineSquare = 6000;
+// Relative difference below which the drawing's size on paper and the usable
+// paper count as equal (the single-precision scale's rounding is some 6e-8).
+inline constexpr double kFitTolerance = 1e-6;
 OutlinePreview layout_outline_preview(const PaperSettings& paper, float print_width,
                                       float print_height);
 

@@ -14,6 +14,7 @@ bool usable(double s) { return std::isfinite(s) && s > 0; }
 std::optional<PrintScale> compute_print_scale(const PrintScaleInput& in) {
   PrintScale out;
   if (!in.automatic) {
+    if (!(in.ratio_units < kRatioLimit && in.ratio_paper < kRatioLimit)) return std::nullopt;
     const double s = in.ratio_units / in.ratio_paper;
     if (!usable(s)) return std::nullopt;
     out.scale = s;

@@ -13,7 +13,8 @@
 // fits right of and below the offsets, touching the right or the bottom
 // edge of the printable area; a tie takes sx.  The ratio boxes then show
 // "paper mm : drawing units" as whole numbers with the sign blank.
-// Manual ratio: scale = drawing units / paper mm as typed (double precision).
+// Manual ratio: scale = drawing units / paper mm as typed (double precision);
+// ratio numbers of kRatioLimit or more give none (the boxes refuse them).
 //
 // A scale that is not a positive finite number (zero paper, an offset equal
 // to the paper, a typed 0 or a text that is no number) is never used: the
@@ -24,6 +25,19 @@
 #include <string>
 
 namespace kov::print {
+
+// The largest value either ratio box may hold, exclusive.  The scale is a
+// single-precision number (largest about 3.4e38), and every sheet size is
+// made from it: the page in drawing units is the scale times the paper
+// (under 10^4 mm even for a plotter roll, with the preview's 10 mm border),
+// and the drawing on paper is the print window divided by the scale (a
+// window of at most 10^9 drawing units, 1000 km of structure, beyond which
+// a single-precision coordinate has no millimetre left).  With both ratio
+// numbers below 10^20 (drawing units at least 0.1, paper at least 1 mm) the
+// scale lies between 10^-21 and 10^20, so the largest of those sizes is
+// about 10^9 x 10^21 = 10^30, eight orders short of what a single holds:
+// every size stays a finite number.
+inline constexpr double kRatioLimit = 1e20;
 
 struct PrintScaleInput {
   bool automatic = true;

@@ -1,8 +1,12 @@
 #include "ui/pdf_print_file.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <filesystem>
+#include <system_error>
 
 #include "ui/common_dialog.h"
+#include "ui/printer_access.h"
 #include "ui/prompt_service.h"
 
 namespace kov::ui {
@@ -11,6 +15,27 @@ void print_into_pdf(QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat) return;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString());
+  use_printer_resolution(printer);
+}
+
+bool pdf_file_whole(const QString& file_name) {
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(file_name).toStdString());
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  QFile file(file_name);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The writer ends the file with "%%EOF" and a line end.
+  constexpr qint64 kTail = 16;
+  if (file.size() < kTail) return false;
+  file.seek(file.size() - kTail);
+  return file.read(kTail).contains("%%EOF");
+}
+
+void remove_unfinished_pdf(const QString& file_name) {
+  if (file_name.isEmpty()) return;
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(file_name).toStdString());
+  if (std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);
 }
 
 PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QString& title)

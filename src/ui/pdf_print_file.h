@@ -18,6 +18,15 @@ class PromptService;
 // already prints into PDF keeps its file).
 void print_into_pdf(QPrinter& printer);
 
+// Whether the PDF file `file_name` was written whole: a regular file that
+// ends with the document's end-of-file marker.  A disk that filled up while
+// the page was written leaves it short (the PDF writer does not report it).
+bool pdf_file_whole(const QString& file_name);
+
+// Removes what a failed job left of the PDF file `file_name`; only a regular
+// file is removed (a device such as /dev/full is left alone).
+void remove_unfinished_pdf(const QString& file_name);
+
 // The PDF file of one print job.  When `printer` prints into PDF and has no
 // file named, asks for one and gives it to the printer until the job (this
 // object) ends; any other printer is left as it is and nothing is asked.

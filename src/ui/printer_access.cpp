@@ -1,5 +1,7 @@
 #include "ui/printer_access.h"
 
+#include "ui/pdf_print_file.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,12 +23,19 @@ int SystemPrinterAccess::printer_count() const {
 }
 
 QPrinter& SystemPrinterAccess::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
+}
+
+void use_printer_resolution(QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && printer.resolution() != kPdfDotsPerInch) {
+    printer.setResolution(kPdfDotsPerInch);
+  }
 }
 
 bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
                       const QColor& colour) {
+  use_printer_resolution(printer);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   painter.setFont(font);
@@ -54,7 +63,8 @@ bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
       y += line_height;
     }
   }
-  return painter.end();
+  if (!painter.end()) return false;
+  return printer.outputFormat() != QPrinter::PdfFormat || pdf_file_whole(printer.outputFileName());
 }
 
 }  // namespace kov::ui

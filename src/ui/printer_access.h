@@ -20,8 +20,24 @@ class PrinterAccess {
   virtual QPrinter& printer() = 0;
 };
 
+// Dots per inch of a page printed into a PDF file: a fine printer's, one
+// dot a twip (0.018 mm), 20 dots to the point.
+inline constexpr int kPdfDotsPerInch = 1440;
+
+// Sets a printer that prints into a PDF file to kPdfDotsPerInch before a
+// job starts.  Pen widths are counted in device dots and text sizes in
+// points, and the toolkit rounds a font to whole dots: at 1440 dots per
+// inch a pen of 1 to 4 dots is 0.018 to 0.071 mm, as thin as on paper from
+// a laser printer, and every size in steps of 0.05 point is a whole number
+// of dots, so a 14-point font is exactly 14 points (at the screen's 96
+// dots per inch a dot is 0.26 mm and 14 points come out as 19 dots, 14.25
+// points; at 1200 as 233 dots, 13.98 points).  A system printer keeps its
+// own resolution (SystemPrinterAccess makes it in high-resolution mode).
+void use_printer_resolution(QPrinter& printer);
+
 // The system's printers.  The printer is made on first use (loading the
-// print system costs the start-up some twenty libraries).
+// print system costs the start-up some twenty libraries), in high-resolution
+// mode: it draws in the printer's own dots, not the screen's.
 class SystemPrinterAccess : public PrinterAccess {
  public:
   SystemPrinterAccess();
@@ -40,7 +56,8 @@ class SystemPrinterAccess : public PrinterAccess {
 // (ui/report_columns.h), starting a new page whenever the next line does not
 // fit; a line wider than the page is broken onto further lines.  Ends the
 // document.
-// Returns false when the printer could not be started.
+// Returns false when the printer could not be started or, printing into a
+// PDF file, when the file was not written whole.
 bool print_text_pages(QPrinter& printer, const QString& text, const QFont& font,
                       const QColor& colour);
 

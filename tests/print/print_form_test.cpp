@@ -482,5 +482,91 @@ TEST_F(PrintDialog, AFailureInTheOwnersPreviewEndsThePreviewQuietly) {
   EXPECT_TRUE(messages().empty());
 }
 
+// A PDF file that cannot be written is named as such, never reported as a
+// missing printer: a name that is a folder, a file in a folder that does
+// not exist, and a full disk (/dev/full takes no byte).
+TEST_F(PrintDialog, APdfFileThatCannotBeWrittenIsNamed) {
+  const std::string folder = t.dir.file("a_folder");
+  std::filesystem::create_directory(folder);
+  std::vector<std::string> names = {folder, t.dir.file("missing/drawing.pdf")};
+  if (std::filesystem::exists("/dev/full")) names.push_back("/dev/full");
+  beam();
+  for (const std::string& name : names) {
+    t.prompts.clear_records();
+    t.printers.printer().setOutputFileName(QString::fromStdString(name));
+    t.prompts.answer_message(ui::Answer::Ok);
+    show([](print_form& d) { d.Command1()->click(); });
+    const auto m = messages();
+    ASSERT_EQ(m.size(), 1u) << name;
+    EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(name));
+    EXPECT_EQ(m[0].title, QStringLiteral("图形打印"));
+    EXPECT_EQ(m[0].style, ui::msg::Critical);
+    EXPECT_EQ(host.form(), nullptr);
+    EXPECT_EQ(t.app.shared().Mouse_Mode, "");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(std::filesystem::is_regular_file("/dev/full"));
+  }
+}
+
+// Without a printer the file is asked for; one that cannot be written is
+// named with the path chosen.
+TEST_F(PrintDialog, AChosenPdfFileThatCannotBeWrittenIsNamed) {
+  t.printers.set_printer_count(0);
+  t.printers.printer().setOutputFileName(QString());
+  beam();
+  const std::string chosen = t.dir.file("missing/drawing.pdf");
+  t.prompts.choose_file(QString::fromStdString(chosen));
+  t.prompts.answer_message(ui::Answer::Ok);
+  show([](print_form& d) { d.Command1()->click(); });
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(chosen));
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+}
+
+// A typed ratio a single-precision scale cannot hold is refused in its box,
+// with the box's message, on Enter, on leaving and again at the print; the
+// dialog stays open and nothing is printed.  Just under the limit prints.
+TEST_F(PrintDialog, ARatioASingleCannotHoldIsRefusedInTheBox) {
+  beam();
+  show([this](print_form& d) {
+    const double automatic = hand().Print_Scale;
+    d.Option6()->click();
+    for (const char* text : {"1e100", "1e20"}) {
+      for (QLineEdit* box : {d.Text5(), d.Text6()}) {
+        t.prompts.clear_records();
+        t.prompts.answer_message(ui::Answer::Ok).answer_message(ui::Answer::Ok);
+        box->setFocus();
+        type_and_enter(box, QString::fromLatin1(text));
+        leave(box);
+        const auto m = messages();
+        ASSERT_EQ(m.size(), 2u) << text;
+        EXPECT_EQ(m[0].text, QStringLiteral("请输入一个>1的正数"));
+        EXPECT_EQ(m[1].text, box == d.Text5() ? QStringLiteral("请输入一个>1的正数")
+                                               : QStringLiteral("请输入一个>0.1的正数"));
+        EXPECT_EQ(m[1].title, QStringLiteral("图形打印"));
+        EXPECT_EQ(m[1].style, ui::msg::Critical);
+        EXPECT_EQ(hand().Print_Scale, automatic);  // no scale is made of it
+        box->setText(QStringLiteral("1"));
+      }
+    }
+    d.Text6()->setText(QStringLiteral("1e100"));
+    t.prompts.clear_records();
+    t.prompts.answer_message(ui::Answer::Ok);
+    d.Command1()->click();
+    EXPECT_FALSE(d.unloaded());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("请输入一个>0.1的正数"));
+    d.Text6()->setText(QStringLiteral("9.9e19"));
+    t.prompts.clear_records();
+    d.Command1()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(owner.prints, 1);
+  EXPECT_DOUBLE_EQ(hand().Print_Scale, 9.9e19);
+}
+
 }  // namespace
 }  // namespace kov::print

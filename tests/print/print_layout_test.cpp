@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/print_layout.h"
+#include "print/print_scale.h"
 
 namespace kov::print {
 namespace {
@@ -147,6 +148,50 @@ TEST(OutlinePreview, ATooLargeDrawingWarnsAndItsExtentStopsInsideThePaper) {
   const OutlinePreview q = layout_outline_preview(square, 100, -100);
   EXPECT_EQ(q.paper_width, 6000);
   EXPECT_EQ(q.paper_height, 6000);
+}
+
+// The automatic ratio is a single-precision number, so the drawing's size
+// worked back from it can overshoot the paper it was fitted to by the
+// rounding: 52000 units on 203 mm gives 203.0000097 mm.  A drawing the
+// automatic ratio fitted never warns, over every whole paper width and
+// height from 100 to 420 mm and windows of every shape.
+TEST(OutlinePreview, ADrawingFittedByTheAutomaticRatioAlwaysFits) {
+  struct Window {
+    float width, height;
+  };
+  const Window windows[] = {{52000, -40000}, {10500, -7000}, {26000, -9000}, {333, -777}, {1, -1}, {98765, -4321}};
+  int cases = 0;
+  for (int w = 100; w <= 420; ++w) {
+    for (int h : {100, 203, 290, 297, 420}) {
+      for (const Window& v : windows) {
+        PrintScaleInput in;
+        in.paper_width = w;
+        in.paper_height = h;
+        in.window_width = v.width;
+        in.window_height = v.height;
+        const auto scale = compute_print_scale(in);
+        ASSERT_TRUE(scale);
+        PaperSettings paper;
+        paper.paper_width = w;
+        paper.paper_height = h;
+        paper.scale = static_cast<float>(scale->scale);
+        EXPECT_FALSE(layout_outline_preview(paper, v.width, v.height).too_large)
+            << v.width << " x " << v.height << " on " << w << " x " << h;
+        ++cases;
+      }
+    }
+  }
+  EXPECT_GT(cases, 9000);
+  // The case from the continuous beam: one part in 10^8 over, no warning;
+  // a drawing a thousandth of a millimetre over does warn.
+  PaperSettings paper;
+  paper.paper_width = 203;
+  paper.paper_height = 290;
+  paper.scale = 52000.0f / 203.0f;
+  EXPECT_GT(52000.0 / paper.scale, 203.0);
+  EXPECT_FALSE(layout_outline_preview(paper, 52000, -40000).too_large);
+  paper.scale = static_cast<float>(52000.0 / 203.001);
+  EXPECT_TRUE(layout_outline_preview(paper, 52000, -40000).too_large);
 }
 
 }  // namespace

@@ -92,5 +92,23 @@ TEST(PrintScale, SettingsWithoutAUsableScaleGiveNone) {
   EXPECT_FALSE(compute_print_scale(no_paper));
 }
 
+// A typed ratio becomes a single-precision scale: ratio numbers of 1e20 or
+// more give none, whatever their quotient; just below they do.
+TEST(PrintScale, RatioNumbersASingleCannotHoldGiveNone) {
+  PrintScaleInput in = automatic(10500, -7000);
+  in.automatic = false;
+  struct Case {
+    double paper, units;
+    bool usable;
+  };
+  const Case cases[] = {{1, 1e100, false}, {1e100, 1e100, false}, {1e100, 1, false}, {1, 1e20, false},
+                        {1e20, 1e20, false}, {1, 9.9e19, true},   {9.9e19, 0.1, true}};
+  for (const Case& c : cases) {
+    in.ratio_paper = c.paper;
+    in.ratio_units = c.units;
+    EXPECT_EQ(compute_print_scale(in).has_value(), c.usable) << c.paper << " : " << c.units;
+  }
+}
+
 }  // namespace
 }  // namespace kov::print
