@@ -55,8 +55,9 @@ void vertical_dimension(DrawingSurface& s, double y_t, double y_b, double x_r, c
   s.line(x_r + 200, y_t, x_r + 500, y_t);
   s.line(x_r + 200, y_b, x_r + 500, y_b);
   s.line(x_r + 350, y_t, x_r + 350, y_b);
-  // A blank (45 units, 3 pixels) left of the line.
-  label(s, x_r + 350 - 45 - s.text_width(text), 900 - s.text_height(text) / 2, text);
+  // A blank (30 units, 2 pixels) left of the line: the label stands clear of
+  // the line and of the right edge's hatching, which reaches x_r + 70.
+  label(s, x_r + 350 - 30 - s.text_width(text), 900 - s.text_height(text) / 2, text);
   end_dot(s, x_r + 350, y_t);
   end_dot(s, x_r + 350, y_b);
 }
