@@ -63,6 +63,16 @@ class FileWrite {
   // file back to its old length (removes it when the append created it).
   void discard();
   bool is_open() const { return fd_ >= 0; }
+  // The file the bytes go to while the write is open: the temporary file
+  // (Replace), or the file itself when it is written in place (Append, a
+  // device).  A writer that can only write a file by its name (a printer
+  // told where to put its document) writes this file instead of calling
+  // write(); commit() then flushes it and renames it over the old file as
+  // for bytes given to write().  Empty when nothing is open.
+  std::string written_path() const {
+    if (!temp_.empty()) return temp_;
+    return fd_ >= 0 ? target_ : std::string();
+  }
 
  private:
   void roll_back();

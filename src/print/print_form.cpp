@@ -598,8 +598,17 @@ void print_form::Command1_Click() {
     ui::PdfPrintFile pdf(app_.prompts(), printer, title());
     // A cancelled choice of the PDF file ends the command quietly.
     if (!pdf.ready()) return;
-    if (printer.outputFormat() == QPrinter::PdfFormat) file_name = printer.outputFileName();
-    outcome = print_page();
+    file_name = pdf.file_name();
+    if (!pdf.writable()) {
+      outcome = PrintOutcome::FileNotWritten;
+    } else {
+      outcome = print_page();
+      // A PDF document replaces the chosen file only when it was printed
+      // whole; otherwise an older file of that name stays as it was.
+      if (!pdf.finish(outcome == PrintOutcome::Printed) && outcome == PrintOutcome::Printed) {
+        outcome = PrintOutcome::FileNotWritten;
+      }
+    }
   }
   if (outcome == PrintOutcome::FileNotWritten) {
     // A PDF file that could not be opened or was cut short (a read-only
@@ -660,7 +669,6 @@ print_form::PrintOutcome print_form::print_page() {
     // A job that failed midway is thrown away, not sent.
     printer.abort();
     painter.end();
-    if (into_pdf) ui::remove_unfinished_pdf(printer.outputFileName());
     return PrintOutcome::Failed;
   }
   // White masks over everything more than 2 mm outside the window.
@@ -670,10 +678,8 @@ print_form::PrintOutcome print_form::print_page() {
   for (const MaskBox& m : page.masks) surface.filled_box(m.x1, m.y1, m.x2, m.y2, Rgb{255, 255, 255});
   surface.flush();  // lines still held are painted before the page ends
   const bool ended = painter.end();
-  if (into_pdf && !(ended && ui::pdf_file_whole(printer.outputFileName()))) {
-    ui::remove_unfinished_pdf(printer.outputFileName());
-    return PrintOutcome::FileNotWritten;
-  }
+  // Whether a PDF document is whole is checked when it replaces the file.
+  if (into_pdf && !ended) return PrintOutcome::FileNotWritten;
   return ended ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 

@@ -88,10 +88,12 @@ void display_form::mnu_print_Click() {
   PdfPrintFile pdf(app_.prompts(), printer, windowTitle());
   if (!pdf.ready()) return;  // a cancelled choice prints nothing
   printer.setPageOrientation(QPageLayout::Portrait);
-  const bool printed = print_text_pages(printer, text_, report_font(ChineseFace::song, 14), QColor(0, 0, 255));
+  const bool printed =
+      pdf.writable() && print_text_pages(printer, text_, report_font(ChineseFace::song, 14), QColor(0, 0, 255));
   // A printer's failure ends the command without a message; a PDF file
-  // that could not be written is reported.
-  if (!printed && !pdf.file_name().isEmpty()) {
+  // that could not be written is reported (an older file of its name stays
+  // as it was).
+  if (!pdf.finish(printed)) {
     app_.prompts().message(QStringLiteral("文件无法写入：%1").arg(pdf.file_name()), msg::Critical,
                            windowTitle());
   }

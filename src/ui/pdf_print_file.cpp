@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QByteArray>
 #include <filesystem>
 #include <system_error>
 
@@ -31,32 +32,48 @@ bool pdf_file_whole(const QString& file_name) {
   return file.read(kTail).contains("%%EOF");
 }
 
-void remove_unfinished_pdf(const QString& file_name) {
-  if (file_name.isEmpty()) return;
-  std::error_code error;
-  const std::filesystem::path path(QFile::encodeName(file_name).toStdString());
-  if (std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);
-}
-
 PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QString& title)
     : printer_(printer) {
-  if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) return;
-  FileDialogRequest request;
-  request.kind = FileDialogKind::SaveAs;
-  request.title = title;
-  request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf|");
-  request.flags = CommonDialog::OverwritePrompt | CommonDialog::PathMustExist;
-  const FileDialogResult result = prompts.file_dialog(request);
-  if (result.cancelled) {
-    ready_ = false;
-    return;
+  if (printer.outputFormat() != QPrinter::PdfFormat) return;
+  printer_file_ = printer.outputFileName();
+  file_name_ = printer_file_;
+  if (file_name_.isEmpty()) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::SaveAs;
+    request.title = title;
+    request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf|");
+    request.flags = CommonDialog::OverwritePrompt | CommonDialog::PathMustExist;
+    const FileDialogResult result = prompts.file_dialog(request);
+    if (result.cancelled) {
+      ready_ = false;
+      return;
+    }
+    file_name_ = with_default_extension(result.file_name, QStringLiteral("pdf"));
   }
-  file_name_ = with_default_extension(result.file_name, QStringLiteral("pdf"));
-  printer.setOutputFileName(file_name_);
+  // The printer writes the temporary file by its name (a device such as
+  // /dev/full is written in place: there is no old document to keep).
+  if (file_.open(QFile::encodeName(file_name_).toStdString(), FileWrite::Mode::Replace)) {
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file_.written_path())));
+  }
 }
 
 PdfPrintFile::~PdfPrintFile() {
-  if (!file_name_.isEmpty()) printer_.setOutputFileName(QString());
+  file_.discard();
+  if (!file_name_.isEmpty()) printer_.setOutputFileName(printer_file_);
+}
+
+bool PdfPrintFile::writable() const { return file_name_.isEmpty() || file_.is_open(); }
+
+bool PdfPrintFile::finish(bool printed) {
+  if (file_name_.isEmpty()) return true;
+  if (!file_.is_open()) return false;
+  // The writer does not report a disk that filled up: the document must
+  // end whole before it may replace the old file.
+  if (!printed || !pdf_file_whole(QFile::decodeName(QByteArray::fromStdString(file_.written_path())))) {
+    file_.discard();
+    return false;
+  }
+  return file_.commit().ok();
 }
 
 }  // namespace kov::ui

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "platform/file_write.h"
+
 class QPrinter;
 
 namespace kov::ui {
@@ -23,29 +25,45 @@ void print_into_pdf(QPrinter& printer);
 // the page was written leaves it short (the PDF writer does not report it).
 bool pdf_file_whole(const QString& file_name);
 
-// Removes what a failed job left of the PDF file `file_name`; only a regular
-// file is removed (a device such as /dev/full is left alone).
-void remove_unfinished_pdf(const QString& file_name);
-
 // The PDF file of one print job.  When `printer` prints into PDF and has no
-// file named, asks for one and gives it to the printer until the job (this
-// object) ends; any other printer is left as it is and nothing is asked.
+// file named, asks for one.  The document is printed into a temporary file
+// beside the PDF file (platform/file_write.h), which replaces the PDF file
+// only at finish(), once the job has ended and the document is whole: a
+// job that fails (a drawing that fails midway, a full disk, a folder that
+// cannot be written) removes the temporary file and leaves an older file
+// of the chosen name byte for byte as it was.  Any other printer is left as
+// it is and nothing is asked.
 class PdfPrintFile {
  public:
   PdfPrintFile(PromptService& prompts, QPrinter& printer, const QString& title);
+  // Removes a temporary file the job did not finish and gives the printer
+  // back its own file name.
   ~PdfPrintFile();
   PdfPrintFile(const PdfPrintFile&) = delete;
   PdfPrintFile& operator=(const PdfPrintFile&) = delete;
 
   // False when the user cancelled the choice: the job must not print.
   bool ready() const { return ready_; }
-  // The chosen file; empty when nothing was asked.
+  // The PDF file of the job, chosen or the printer's own; empty when the
+  // printer does not print into PDF.
   QString file_name() const { return file_name_; }
+  // False when no temporary file could be made beside the PDF file (a
+  // folder that does not exist or cannot be written, a name that is a
+  // folder): the job must not print, and the file is reported as not
+  // written.
+  bool writable() const;
+  // Ends the job's PDF file.  When the job `printed` and the document is
+  // whole, flushes it to the disk and renames it over the PDF file;
+  // otherwise, or when that fails, removes it.  Returns whether the PDF
+  // file was written (true for a printer that does not print into PDF).
+  bool finish(bool printed);
 
  private:
   QPrinter& printer_;
   bool ready_ = true;
   QString file_name_;
+  QString printer_file_;  // the printer's own file name, given back at the end
+  FileWrite file_;
 };
 
 }  // namespace kov::ui

@@ -12,13 +12,17 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "print/print_form.h"
+#include "platform/file_write.h"
 #include "print/print_window.h"
 #include "support/picture_colours.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "test_print_owner.h"
+#include "ui/pdf_print_file.h"
 #include "ui/print_owners.h"
 #include "ui/twips.h"
 
@@ -524,6 +528,76 @@ TEST_F(PrintDialog, AChosenPdfFileThatCannotBeWrittenIsNamed) {
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(chosen));
   EXPECT_FALSE(std::filesystem::exists(chosen));
+}
+
+// The names in a folder.
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// A print that succeeds replaces an older PDF of the chosen name by a whole
+// PDF; one that fails leaves the older file byte for byte as it was: a
+// drawing that fails midway (the printer's message, as before), a failed
+// flush to the disk, a failed rename, a disk that fills up while the
+// document is written.  No temporary file stays beside it.
+TEST_F(PrintDialog, APdfOfTheChosenNameIsReplacedOnlyByAWholePrint) {
+  t.printers.set_printer_count(0);
+  t.printers.printer().setOutputFileName(QString());
+  beam();
+  const std::string folder = t.dir.file("out");
+  std::filesystem::create_directory(folder);
+  const std::string chosen = folder + "/drawing.pdf";
+  const std::string older = "%PDF-1.4\n% an older drawing\n%%EOF\n";
+  const std::set<std::string> only_the_pdf = {"drawing.pdf"};
+
+  test::write_bytes(chosen, older);
+  t.prompts.choose_file(QString::fromStdString(chosen));
+  show([](print_form& d) { d.Command1()->click(); });
+  EXPECT_TRUE(messages().empty());
+  const std::string printed = test::read_bytes(chosen);
+  EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+  EXPECT_GT(printed.size(), 500u);
+  EXPECT_TRUE(ui::pdf_file_whole(QString::fromStdString(chosen)));
+  EXPECT_EQ(names_in(folder), only_the_pdf);
+  EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());
+
+  const QString not_written = QStringLiteral("文件无法写入：") + QString::fromStdString(chosen);
+  struct Case {
+    const char* name;
+    bool drawing_fails;
+    bool sync_fails;
+    bool rename_fails;
+    unsigned long long disk_room;  // bytes a file may hold; 0: no limit
+    QString message;
+  };
+  const Case cases[] = {
+      {"drawing fails midway", true, false, false, 0, QStringLiteral("没有安装打印设备，无法打印！")},
+      {"flush to disk fails", false, true, false, 0, not_written},
+      {"rename fails", false, false, true, 0, not_written},
+      // Last: the toolkit's PDF writer keeps a write error for every later
+      // job of the same printer (each such job is reported as not written).
+      {"disk full after 300 bytes", false, false, false, 300, not_written},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::write_bytes(chosen, older);
+    t.prompts.clear_records();
+    t.prompts.choose_file(QString::fromStdString(chosen)).answer_message(ui::Answer::Ok);
+    owner.fail_print = c.drawing_fails;
+    {
+      ScopedFileWriteFault fault({chosen, std::nullopt, c.sync_fails, c.rename_fails});
+      std::optional<test::ScopedFileSizeLimit> room;
+      if (c.disk_room > 0) room.emplace(c.disk_room);
+      show([](print_form& d) { d.Command1()->click(); });
+    }
+    const auto m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text, c.message);
+    EXPECT_EQ(test::read_bytes(chosen), older);
+    EXPECT_EQ(names_in(folder), only_the_pdf);
+  }
 }
 
 // A typed ratio a single-precision scale cannot hold is refused in its box,

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <fstream>
@@ -74,6 +76,23 @@ void expect_report_lines(const std::string& report, const std::vector<std::strin
     EXPECT_EQ(got, want) << "line " << i + 1;
   }
   for (const auto& l : lines) EXPECT_EQ(l.find('\n'), std::string::npos);
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(unsigned long long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  soft_ = limit.rlim_cur;
+  signal_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = std::min<rlim_t>(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = soft_;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal_);
 }
 
 }  // namespace kov::test

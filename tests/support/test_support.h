@@ -27,6 +27,22 @@ std::string read_bytes(const std::string& path);
 // Writes bytes to a file, replacing it.
 void write_bytes(const std::string& path, const std::string& bytes);
 
+// While it lives, no file of this process may grow past `bytes` bytes: a
+// write beyond fails (EFBIG), the part that fits is written, as on a disk
+// that fills up.  For writers that cannot be handed a write fault (a
+// printer writing its own file).  SIGXFSZ is ignored meanwhile.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(unsigned long long bytes);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  unsigned long long soft_;  // the limit before
+  void (*signal_)(int);      // the SIGXFSZ handler before
+};
+
 // Splits a text at CR LF (the last, empty piece after a final CR LF dropped).
 std::vector<std::string> split_crlf(const std::string& text);
 

@@ -9,8 +9,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
+#include "platform/file_write.h"
 #include "support/ui_test_context.h"
+#include "ui/pdf_print_file.h"
 #include "ui/display_form.h"
 
 namespace kov {
@@ -216,6 +220,61 @@ TEST(Viewer, PrintIntoAPdfThatCannotBeWrittenIsReported) {
   EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + unwritable);
   EXPECT_EQ(m[0].title, QStringLiteral("梁的计算结果"));
   EXPECT_EQ(m[0].style, ui::msg::Critical);
+}
+
+// An older PDF of the chosen name is replaced only by a whole print: a
+// failed flush, a failed rename and a disk that fills up while the report
+// is written leave it byte for byte as it was and are reported; no
+// temporary file stays beside it.
+TEST(Viewer, PrintReplacesAnOlderPdfOnlyWhenTheReportIsWrittenWhole) {
+  struct Case {
+    const char* name;
+    bool sync_fails;
+    bool rename_fails;
+    unsigned long long disk_room;  // bytes a file may hold; 0: no limit
+    bool written;
+  };
+  const Case cases[] = {
+      {"printed whole", false, false, 0, true},
+      {"flush to disk fails", true, false, 0, false},
+      {"rename fails", false, true, 0, false},
+      {"disk full after 300 bytes", false, false, 300, false},
+  };
+  const std::string older = "%PDF-1.4\n% an older report\n%%EOF\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiTestContext t;
+    remove_the_printer(t);
+    const std::string folder = t.dir.file("out");
+    std::filesystem::create_directory(folder);
+    const std::string chosen = folder + "/report.pdf";
+    test::write_bytes(chosen, older);
+    t.prompts.choose_file(QString::fromStdString(chosen));
+    if (!c.written) t.prompts.answer_message(ui::Answer::Ok);
+    t.app.viewer().show(report_placement(), QStringLiteral("报告\r\n第二行"));
+    {
+      ScopedFileWriteFault fault({chosen, std::nullopt, c.sync_fails, c.rename_fails});
+      std::optional<test::ScopedFileSizeLimit> room;
+      if (c.disk_room > 0) room.emplace(c.disk_room);
+      t.app.viewer().form().mnu_print_Click();
+    }
+    const auto m = t.prompts.records_of(test::ScriptedPrompts::Kind::Message);
+    const std::string now = test::read_bytes(chosen);
+    if (c.written) {
+      EXPECT_TRUE(m.empty());
+      EXPECT_EQ(now.substr(0, 5), "%PDF-");
+      EXPECT_GT(now.size(), 500u);
+      EXPECT_TRUE(ui::pdf_file_whole(QString::fromStdString(chosen)));
+    } else {
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(chosen));
+      EXPECT_EQ(now, older);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"report.pdf"});
+    EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());
+  }
 }
 
 TEST(Viewer, PrintCancelledAtSetUpPrintsNothing) {
