@@ -62,16 +62,13 @@ const std::map<QString, std::vector<LabelContact>>& contacts() {
       {"*", "line", "the layer's values are written across the piles standing in the layer"}};
   static const std::map<QString, std::vector<LabelContact>> table{
       {QStringLiteral("pile_soil_profile_3"), over_piles},
+      {QStringLiteral("pile_soil_profile_4"), over_piles},
       {QStringLiteral("tank_sketch_0"),
        {{"Hb", "line",
          "the tank is centred in its box and its height dimension stands 17 px from the left edge, the width of "
          "Hb at 10 pt: the label fills the room between the edge and its line"}}},
       {QStringLiteral("tank_sketch_1"),
        {{"Hb", "line", "as above: no room left of the height dimension at the tank's centred place"}}},
-      {QStringLiteral("footing_soil_profile_3"),
-       {{"Es3=10.0MPa", "frame",
-         "NOT RIGHT YET: the footing's profile is drawn to its 5200-twip depth in a box 4200 twips high, so "
-         "the third layer's last line falls below the box"}}},
   };
   return table;
 }
@@ -194,11 +191,11 @@ void tank_pictures(test::UiTestContext& t) {
   }
 }
 
-// The soil profile with `first_layers` + 1 to three layers and the
-// neighbours' plan.
+// The soil profile with `first_layers` + 1 to four layers (four: the count
+// both designers open with) and the neighbours' plan.
 void soil_pictures(foundation::soil_layers_form& soil, foundation::neighbours_form& neighbours,
                    const QString& prefix, int first_layers) {
-  for (int n = first_layers; n < 3; ++n) {
+  for (int n = first_layers; n < 4; ++n) {
     foundation::choose_item(soil.Com_TU_N(), n);
     check(box_picture(QStringLiteral("%1_soil_profile_%2").arg(prefix).arg(n + 1), *soil.sketch()));
   }
