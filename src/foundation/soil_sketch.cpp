@@ -31,7 +31,10 @@ void draw_soil_profile(DrawingSurface& s, SoilVariant variant, const TU_Data& la
                        double pile_length) {
   count = clamp_count(count, kMaxSoilLayers);
   const bool pile = variant == SoilVariant::Pile;
-  const double depth = pile ? 5050 : 5200;  // column height for the total depth
+  // The column fills the picture box from top to bottom: the whole depth
+  // drawn, the deepest layer to the same scale as the others and its values
+  // inside the picture.
+  const double depth = soil_profile_box(variant).height_twips;
   const double width = pile ? 2600 : 2550;
   const double sum = soil_thickness(layers, count);
   const double total = pile && pile_length > sum ? pile_length : sum;

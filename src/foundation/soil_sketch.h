@@ -3,11 +3,14 @@
 //
 // Soil profile: the layers in use as a coloured column (layer i in palette
 // colour i) to scale with their thickness, each labelled with H, gamma and Es.
-//   pile designer:    column 5050 deep, 2600 wide, in a 2600 x 4500 box; three
+// The total depth spans the box's full height, so the deepest layer keeps
+// its scale and its three lines of values stand inside the picture.
+//   pile designer:    column 4500 deep, 2600 wide, in a 2600 x 4500 box; three
 //                     pile bars (colour 8) from the top down to the pile length;
-//                     total depth = the larger of the layers' sum and the pile length
-//   footing designer: column 5200 deep, 2550 wide, in a 2530 x 4200 box
-// (whatever lies below the box is cut off by it).
+//                     total depth = the larger of the layers' sum and the pile length;
+//                     a layer's values start at its top edge
+//   footing designer: column 4200 deep, 2550 wide, in a 2530 x 4200 box;
+//                     a layer's values start 100 below its top edge
 //
 // Plan of the neighbours: the central foundation (colour 12, label colour 10)
 // and the neighbours in use (colour 9, labels colour 15) to one scale that

@@ -78,6 +78,22 @@ double storey_sum(const WallData& w) {
   return static_cast<double>(sum);
 }
 
+// Top of a storey's label block (`count` lines of height h) in the storey
+// from `floor` up to `top`: the first line's top 2h above mid-height, moved
+// up just enough that the last line (descenders included) stays a quarter
+// line clear of the floor line, and never closer than that to what stands
+// at the storey's top: the floor line above, or the top support, whose
+// simply supported triangle reaches `support_depth` below the wall top over
+// the labels' left end.  A storey too low for the block and both clearances
+// gets the block centred between the two.
+double storey_label_top(double top, double floor, double support_depth, double h, int count) {
+  const double clear = h / 4;
+  const double lowest = floor + count * h + clear;  // last line clear of the floor
+  const double highest = top - support_depth - clear;  // first line clear of the top
+  if (lowest > highest) return (floor + top - support_depth + count * h) / 2;
+  return std::clamp((floor + top) / 2 + 2 * h, lowest, highest);
+}
+
 void sketch(Painter& p, const WallData& w, double f) {
   const double x0 = 1000 + 3000 * f;
   const double depth = storey_sum(w);
@@ -102,7 +118,8 @@ void sketch(Painter& p, const WallData& w, double f) {
     const double h = p.line_h();
     std::string grade = trimmed(short_general_text(static_cast<float>(at(w.Ceng_fc, i))));
     std::string steel = trimmed(short_general_text(static_cast<float>(at(w.Ceng_fy, i))));
-    const double top = y + 500 * H + 2 * h;
+    const double support_depth = i == 0 && w.top_support == kTopSimple ? 300 : 0;
+    const double top = storey_label_top(y + 1000 * H, y, support_depth, h, at(w.Ceng_Ren, i) > 0 ? 6 : 5);
     p.lines(x0 + 300, top,
             {"地下第 " + whole_number_text(i + 1) + " 层", "层高H = " + Format(H, "##0.00") + "m ",
              "墙厚h =" + whole_number_text(at(w.Ceng_T, i)) + "mm", "fc = C" + grade, "fy = " + steel + "N/mm^2"});

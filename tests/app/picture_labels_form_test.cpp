@@ -62,16 +62,13 @@ const std::map<QString, std::vector<LabelContact>>& contacts() {
       {"*", "line", "the layer's values are written across the piles standing in the layer"}};
   static const std::map<QString, std::vector<LabelContact>> table{
       {QStringLiteral("pile_soil_profile_3"), over_piles},
+      {QStringLiteral("pile_soil_profile_4"), over_piles},
       {QStringLiteral("tank_sketch_0"),
        {{"Hb", "line",
          "the tank is centred in its box and its height dimension stands 17 px from the left edge, the width of "
          "Hb at 10 pt: the label fills the room between the edge and its line"}}},
       {QStringLiteral("tank_sketch_1"),
        {{"Hb", "line", "as above: no room left of the height dimension at the tank's centred place"}}},
-      {QStringLiteral("footing_soil_profile_3"),
-       {{"Es3=10.0MPa", "frame",
-         "NOT RIGHT YET: the footing's profile is drawn to its 5200-twip depth in a box 4200 twips high, so "
-         "the third layer's last line falls below the box"}}},
   };
   return table;
 }
@@ -194,11 +191,11 @@ void tank_pictures(test::UiTestContext& t) {
   }
 }
 
-// The soil profile with `first_layers` + 1 to three layers and the
-// neighbours' plan.
+// The soil profile with `first_layers` + 1 to four layers (four: the count
+// both designers open with) and the neighbours' plan.
 void soil_pictures(foundation::soil_layers_form& soil, foundation::neighbours_form& neighbours,
                    const QString& prefix, int first_layers) {
-  for (int n = first_layers; n < 3; ++n) {
+  for (int n = first_layers; n < 4; ++n) {
     foundation::choose_item(soil.Com_TU_N(), n);
     check(box_picture(QStringLiteral("%1_soil_profile_%2").arg(prefix).arg(n + 1), *soil.sketch()));
   }
@@ -246,7 +243,11 @@ void span_type_pictures(test::UiTestContext& t) {
 }
 
 // The structure sketch of the data the data dialog opens with, on the
-// window as it opens and on a larger and a smaller window.
+// window as it opens, maximised, larger and smaller; and at the opening size
+// storeys whose label block comes near the floor line: two of 3.8 m (a
+// first line 2h above mid-height put the "y" of "fy" on the floor line) and
+// the two 4 m storeys with a civil-defence load (the sixth line
+// "人防地下室" lay across the floor line).
 void basement_wall_pictures(test::UiTestContext& t) {
   wall::Wall_form form(t.app);
   form.show();
@@ -254,21 +255,37 @@ void basement_wall_pictures(test::UiTestContext& t) {
   t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
   form.command_Click(0);
   const QSize opened = form.size();
+  form.showMaximized();
+  QApplication::processEvents();
+  const QSize maximised = form.size();
+  form.showNormal();
+  const wall::WallData start = form.wall();
   const struct {
     const char* name;
     QSize size;
-  } sizes[] = {{"basement_wall_sketch", opened},
-               {"basement_wall_sketch_large", QSize(ui::twips_to_px(15000), ui::twips_to_px(11000))},
-               {"basement_wall_sketch_small", QSize(ui::twips_to_px(9000), ui::twips_to_px(6000))}};
-  for (const auto& size : sizes) {
-    form.resize(size.size);
+    float storey_height;  // m, both storeys; 0: as the dialog opens
+    float civil_defence;  // kN/m^2, both storeys
+  } cases[] = {{"basement_wall_sketch", opened, 0, 0},
+               {"basement_wall_sketch_maximised", maximised, 0, 0},
+               {"basement_wall_sketch_large", QSize(ui::twips_to_px(15000), ui::twips_to_px(11000)), 0, 0},
+               {"basement_wall_sketch_small", QSize(ui::twips_to_px(9000), ui::twips_to_px(6000)), 0, 0},
+               {"basement_wall_sketch_storeys_3_8m", opened, 3.8f, 0},
+               {"basement_wall_sketch_civil_defence", opened, 0, 5}};
+  for (const auto& c : cases) {
+    wall::WallData& w = form.wall();
+    w = start;
+    for (int i = 0; i < w.Ceng_N; ++i) {
+      if (c.storey_height > 0) w.Ceng_H[static_cast<std::size_t>(i)] = c.storey_height;
+      w.Ceng_Ren[static_cast<std::size_t>(i)] = c.civil_defence;
+    }
+    form.resize(c.size);
     QApplication::processEvents();
     form.draw_all();
     ASSERT_TRUE(form.view().has_value());
     const wall::WallView v = *form.view();
     const double outer = ui::px_to_twips(form.frameGeometry().height());
     ui::DrawingCanvas& canvas = *form.canvas();
-    check({QString::fromLatin1(size.name), canvas.size(),
+    check({QString::fromLatin1(c.name), canvas.size(),
            [&form, v, outer](DrawingSurface& s) {
              s.set_scale(v.left, v.top, v.width, v.height);
              ui::PrintCanvas target{s, outer, v.height};
@@ -309,3 +326,4 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, PictureLabels, ::testing::Range(0, static_
 
 }  // namespace
 }  // namespace kov
+

@@ -71,8 +71,9 @@ TEST(FoundationSketchColours, UpliftPile) {
   test::expect_features(s.image, f, ground, test::kAntialiasedCover);
 }
 
-// Three layers of 5 m: the column's depth D (pile 5050, footing 5200) over
-// the total depth (the pile length when it is longer), layer i in colour i.
+// Three layers of 5 m: the column's depth D (the box's height: pile 4500,
+// footing 4200) over the total depth (the pile length when it is longer),
+// layer i in colour i.
 template <typename Form>
 void expect_soil_profile(Form& form, double column_depth, bool piles, const QString& shot) {
   soil_layers_form& soil = *form.soil();
@@ -103,12 +104,12 @@ TEST(FoundationSketchColours, SoilProfiles) {
     zhuangji_form pile(t.app);
     pile.show();
     ASSERT_LE(pile.pile_length(), 15.0);  // no warning
-    expect_soil_profile(pile, 5050, true, QStringLiteral("soil_profile_pile"));
+    expect_soil_profile(pile, 4500, true, QStringLiteral("soil_profile_pile"));
   }
   {
     chengtai_form footing(t.app);
     footing.show();
-    expect_soil_profile(footing, 5200, false, QStringLiteral("soil_profile_footing"));
+    expect_soil_profile(footing, 4200, false, QStringLiteral("soil_profile_footing"));
   }
 }
 

@@ -1,5 +1,7 @@
 // The soil profile and the plan of the neighbours on the recording surface,
-// against the positions the design notes give (twips, y downwards).
+// against positions worked by hand (twips, y downwards).  The profile's
+// column spans its box's height: 4200 in the footing designer, 4500 in the
+// pile designer.
 #include <gtest/gtest.h>
 
 #include "foundation/soil_sketch.h"
@@ -20,8 +22,9 @@ TEST(SoilProfile, FootingLayersToScaleWithTheirTexts) {
   draw_soil_profile(s, SoilVariant::Footing, layers, 2, 0);
   const auto boxes = fills(s);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(corners(boxes[0]), (std::vector<double>{0, 0, 2550, 1300}));
-  EXPECT_EQ(corners(boxes[1]), (std::vector<double>{0, 1300, 2550, 5200}));
+  // 2 m of 8 m: 4200 x 2 / 8 = 1050.
+  EXPECT_EQ(corners(boxes[0]), (std::vector<double>{0, 0, 2550, 1050}));
+  EXPECT_EQ(corners(boxes[1]), (std::vector<double>{0, 1050, 2550, 4200}));
   EXPECT_EQ(boxes[0].colour, palette_colour(1));
   EXPECT_EQ(boxes[1].colour, palette_colour(2));
   EXPECT_EQ(boxes[0].pen_width, 2);
@@ -31,8 +34,8 @@ TEST(SoilProfile, FootingLayersToScaleWithTheirTexts) {
   EXPECT_EQ(texts[3].text, "H2=6.0m");
   EXPECT_EQ(texts[4].text, "γ2=19.5kN/m^3");
   EXPECT_EQ(texts[5].text, "Es2=12.3MPa");
-  EXPECT_EQ(texts[3].args, (std::vector<double>{300, 1400}));  // 100 below the layer's top
-  EXPECT_EQ(texts[4].args[1], 1400 + 12);                      // one line (12 points) lower
+  EXPECT_EQ(texts[3].args, (std::vector<double>{300, 1150}));  // 100 below the layer's top
+  EXPECT_EQ(texts[4].args[1], 1150 + 12);                      // one line (12 points) lower
   EXPECT_EQ(texts[3].colour, palette_colour(15));
 }
 
@@ -40,39 +43,39 @@ TEST(SoilProfile, OnlyTheLayersInUseFillTheColumn) {
   RecordingSurface s;
   draw_soil_profile(s, SoilVariant::Footing, default_soil_layers(), 1, 0);
   ASSERT_EQ(fills(s).size(), 1u);
-  EXPECT_EQ(corners(fills(s)[0]), (std::vector<double>{0, 0, 2550, 5200}));
+  EXPECT_EQ(corners(fills(s)[0]), (std::vector<double>{0, 0, 2550, 4200}));
   TU_Data layers = default_soil_layers();
   layers[3].TU_H = 40;  // beyond the count: no part in the scale
   RecordingSurface three;
   draw_soil_profile(three, SoilVariant::Footing, layers, 3, 0);
   ASSERT_EQ(fills(three).size(), 3u);
-  EXPECT_DOUBLE_EQ(fills(three)[2].args[3], 5200);
+  EXPECT_DOUBLE_EQ(fills(three)[2].args[3], 4200);
 }
 
 TEST(SoilProfile, PilesToThePileLengthAndTheWarning) {
   // Layers totalling 8 m, piles 10 m: drawn to the pile length, layers end
-  // at 4040, piles reach 5050, and the warning applies.
+  // at 4500 x 8 / 10 = 3600, piles reach 4500, and the warning applies.
   TU_Data layers = default_soil_layers();
   layers[0].TU_H = 3;
   RecordingSurface s;
   draw_soil_profile(s, SoilVariant::Pile, layers, 2, 10);
   auto boxes = fills(s);
   ASSERT_EQ(boxes.size(), 5u);
-  EXPECT_DOUBLE_EQ(boxes[1].args[3], 4040);
-  EXPECT_EQ(corners(boxes[2]), (std::vector<double>{300, 0, 400, 5050}));
-  EXPECT_EQ(corners(boxes[3]), (std::vector<double>{1050, 0, 1150, 5050}));
-  EXPECT_EQ(corners(boxes[4]), (std::vector<double>{1800, 0, 1900, 5050}));
+  EXPECT_DOUBLE_EQ(boxes[1].args[3], 3600);
+  EXPECT_EQ(corners(boxes[2]), (std::vector<double>{300, 0, 400, 4500}));
+  EXPECT_EQ(corners(boxes[3]), (std::vector<double>{1050, 0, 1150, 4500}));
+  EXPECT_EQ(corners(boxes[4]), (std::vector<double>{1800, 0, 1900, 4500}));
   EXPECT_EQ(boxes[4].colour, palette_colour(8));
   EXPECT_TRUE(piles_longer_than_soil(layers, 2, 10));
-  // The pile form writes the first text at the layer's top edge.
-  EXPECT_EQ(s.calls_of("text")[3].args, (std::vector<double>{300, 1515}));
-  // Layers totalling 20 m: piles end at 2525, no warning.
+  // The pile form writes the first text at the layer's top edge: 4500 x 3 / 10.
+  EXPECT_EQ(s.calls_of("text")[3].args, (std::vector<double>{300, 1350}));
+  // Layers totalling 20 m: piles end at 2250, no warning.
   RecordingSurface deep;
   draw_soil_profile(deep, SoilVariant::Pile, default_soil_layers(), 4, 10);
   boxes = fills(deep);
   ASSERT_EQ(boxes.size(), 7u);
-  EXPECT_DOUBLE_EQ(boxes[3].args[3], 5050);
-  EXPECT_DOUBLE_EQ(boxes[4].args[3], 2525);
+  EXPECT_DOUBLE_EQ(boxes[3].args[3], 4500);
+  EXPECT_DOUBLE_EQ(boxes[4].args[3], 2250);
   EXPECT_FALSE(piles_longer_than_soil(default_soil_layers(), 4, 10));
   EXPECT_FALSE(piles_longer_than_soil(default_soil_layers(), 2, 10));  // equal is no warning
 }

@@ -125,6 +125,47 @@ TEST(WallSketch, StoreyFrameSupportAndLabels) {
   for (const Call& c : d.s.calls_of("text")) EXPECT_EQ(c.colour, (Rgb{255, 255, 255}));
 }
 
+// A storey's label block keeps a quarter line (50 units) clear of its floor
+// line and of what stands at its top (the fixed support's line at the wall
+// top, or the simply supported triangle reaching 300 below it): the first
+// line stands 2h above mid-height unless that brings the block nearer
+// either; a storey too low for the block and both clearances gets it
+// centred between them.  Wall top -1500, h = 200.
+TEST(WallSketch, StoreyLabelsStandClearOfTheFloorLine) {
+  struct Case {
+    float height;  // m
+    int support;
+    float civil;   // kN/m^2: a load adds the sixth line "人防地下室"
+    double first;  // top of "地下第  1 层"
+  };
+  const Case cases[] = {
+      // 3 m: floor -4500, mid -3000; the last line ends at -3000 + 400 - 1000, far from the floor.
+      {3.0f, kTopSimple, 0, -2600},
+      // 1.25 m: floor -2750, mid -2125; 2h above mid ends the last line at -1725 - 1000, 25 above
+      // the floor; it rises to -2750 + 1000 + 50.
+      {1.25f, kTopFixed, 0, -1700},
+      // 1.5 m with six lines: floor -3000; -2250 + 400 would end at -3050; raised to -3000 + 1200 + 50.
+      {1.5f, kTopFixed, 5, -1750},
+      // 0.75 m: floor -2250; 1000 + 2 x 50 does not fit in 750: centred, (-2250 - 1500 + 1000) / 2.
+      {0.75f, kTopFixed, 0, -1375},
+      // 1.4375 m under the triangle: mid -2218.75, 2h above it is -1818.75, within 50 of the
+      // triangle's foot at -1800; lowered to -1850 (the last line then ends at -2850, 87.5 above
+      // the floor at -2937.5).
+      {1.4375f, kTopSimple, 0, -1850},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    WallData w = small_wall();
+    w.Ceng_H[0] = c.height;
+    w.top_support = c.support;
+    w.Ceng_Ren[0] = c.civil;
+    const Drawn d(w);
+    expect_at(d, "地下第  1 层", 4300, c.first);
+    expect_at(d, "fy = 310N/mm^2", 4300, c.first - 4 * kH);
+    if (c.civil > 0) expect_at(d, "人防地下室", 4300, c.first - 5 * kH);
+  }
+}
+
 TEST(WallSketch, WaterGroundSurchargeAndLayers) {
   const Drawn d(small_wall());
   // Water at y_w = -2500: line 2750..3250, triangle apex (3000, -2500),
