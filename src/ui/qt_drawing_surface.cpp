@@ -212,11 +212,24 @@ QPointF QtDrawingSurface::to_device(double x, double y) const {
 
 void QtDrawingSurface::apply_pen() {
   flush();
-  QPen pen(colour_);
-  pen.setWidth(pen_width_);
-  pen.setCosmetic(true);
-  if (dotted_) pen.setStyle(Qt::DotLine);
-  painter_.setPen(pen);
+  // A drawing goes back and forth between a few pens (a figure's lines, its
+  // labels): each is made once and set again as it was, which the painter
+  // finds equal at once.
+  const QRgb rgb = colour_rgba_;
+  auto kept = std::find_if(pens_.begin(), pens_.end(), [&](const KeptPen& k) {
+    return k.rgb == rgb && k.width == pen_width_ && k.dotted == dotted_;
+  });
+  if (kept == pens_.end()) {
+    QPen pen(colour_);
+    pen.setWidth(pen_width_);
+    pen.setCosmetic(true);
+    if (dotted_) pen.setStyle(Qt::DotLine);
+    constexpr std::size_t kKeptPens = 16;
+    if (pens_.size() == kKeptPens) pens_.pop_back();
+    pens_.insert(pens_.begin(), KeptPen{rgb, pen_width_, dotted_, pen});
+    kept = pens_.begin();
+  }
+  painter_.setPen(kept->pen);
   painter_.setBrush(Qt::NoBrush);
 }
 
@@ -243,10 +256,12 @@ void QtDrawingSurface::set_dotted(bool dotted) {
 }
 
 void QtDrawingSurface::set_colour(Rgb colour) {
-  const QColor c(colour.r, colour.g, colour.b);
-  if (c == colour_) return;
+  // An opaque colour of 8-bit parts: equal when its packed value is.
+  const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+  if (rgb == colour_rgba_) return;
   flush();  // the image path sets queued pixels in colour_: paint them first
-  colour_ = c;
+  colour_ = QColor(colour.r, colour.g, colour.b);
+  colour_rgba_ = rgb;
   apply_pen();
 }
 

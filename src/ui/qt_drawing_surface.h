@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLineF>
+#include <QPen>
 #include <QRectF>
 #include <cstdint>
 #include <vector>
@@ -103,7 +104,15 @@ class QtDrawingSurface : public DrawingSurface {
   double reported_height_twips_ = 0;  // 0: the drawing area's
   int pen_width_ = 1;
   bool dotted_ = false;
-  QColor colour_ = Qt::black;
+  QColor colour_ = Qt::black;  // always opaque, of 8-bit parts
+  QRgb colour_rgba_ = qRgb(0, 0, 0);  // the same packed
+  struct KeptPen {
+    QRgb rgb;
+    int width;
+    bool dotted;
+    QPen pen;
+  };
+  std::vector<KeptPen> pens_;  // the pens set lately, the latest first
   QFont font_;
   // Lines held back, already on the device (the mapping is fixed while any
   // are held): the first held_ of device_lines_, painted together.
