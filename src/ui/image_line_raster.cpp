@@ -118,9 +118,20 @@ void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* 
   const auto in_columns = [&](int v) { return static_cast<unsigned>(v) - static_cast<unsigned>(cl) <= columns; };
   const auto in_rows = [&](int v) { return static_cast<unsigned>(v) - static_cast<unsigned>(ct) <= rows; };
   const double y0 = ct - 0.5, y1 = cb + 0.5;
+  // Ends no further right or lower than a quarter pixel past the clip's
+  // last pixel round into the clip: x + 0.5 <= right + 0.75 truncates to at
+  // most `right`, and x >= left - 0.5 gives x + 0.5 >= left.  A line with
+  // both ends so needs neither a cut nor a look at its rounded ends.
+  const double x1_inner = cr + 0.25, y1_inner = cb + 0.25;
   for (int i = 0; i < count; ++i) {
     double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
     double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
+    if ((ax >= x0) & (ax <= x1_inner) & (bx >= x0) & (bx <= x1_inner) & (ay >= y0) & (ay <= y1_inner) &
+        (by >= y0) & (by <= y1_inner)) {
+      bresenham(static_cast<int>(ax + 0.5), static_cast<int>(ay + 0.5), static_cast<int>(bx + 0.5),
+                static_cast<int>(by + 0.5), false);
+      continue;
+    }
     // Most lines lie inside with nothing to cut (a coordinate that is not a
     // number is never inside).
     // (Tested all at once, without a branch for each comparison.)
