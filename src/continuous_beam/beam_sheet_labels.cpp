@@ -1,6 +1,7 @@
 #include "continuous_beam/beam_sheet_labels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -236,9 +237,13 @@ void StrokeRecorder::line(double x1, double y1, double x2, double y2) {
 void StrokeRecorder::lines(const float* ends, std::size_t count) {
   // A coordinate that is not a number makes the recording incomplete, as
   // in line().
-  for (std::size_t k = 0; k < 4 * count && complete_; ++k) {
-    if (ends[k] != ends[k]) complete_ = false;
+  // (All of them looked at in one pass without a branch each: a float is
+  // not a number when its bits without the sign exceed those of infinity.)
+  std::uint32_t largest = 0;
+  for (std::size_t k = 0; k < 4 * count; ++k) {
+    largest = std::max(largest, std::bit_cast<std::uint32_t>(ends[k]) & 0x7fffffffu);
   }
+  if (largest > 0x7f800000u) complete_ = false;
   if (complete_ && count > 0) {
     auto& steps = recording_.steps_;
     if (steps.empty() || steps.back().op != StrokeRecording::Op::Lines) record(StrokeRecording::Op::Lines);

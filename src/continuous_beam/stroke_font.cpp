@@ -59,10 +59,17 @@ StrokeOrigin Draw_Stroke_Text(DrawingSurface& s, float x, float y, float angle, 
   // the target's own current position would be.
   float px = x;
   float py = y;
+  // The table looked up once, the products of the angle and the width
+  // factor worked out once (the same products as written in full).
+  const auto& table = glyphs();
+  const float wc = w * c;
+  const float wsn = w * sn;
   for (const char ch : text) {
-    for (const StrokeStep& st : stroke_glyph(ch)) {
-      const float dx = u * (w * c * st.dx - sn * st.dy);
-      const float dy = u * (w * sn * st.dx + c * st.dy);
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 128) continue;  // no glyph, no move
+    for (const StrokeStep& st : table[code]) {
+      const float dx = u * (wc * st.dx - sn * st.dy);
+      const float dy = u * (wsn * st.dx + c * st.dy);
       const float x1 = px + dx;
       const float y1 = py + dy;
       if (draws && st.pen) {

@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -88,12 +89,86 @@ std::string shortest(T value) {
   return std::string(buf.data(), end);
 }
 
+// Format() for a value whose rounded digits fit a small buffer (every value
+// a drawing labels): the same steps as below on characters in place, without
+// a string for each step; false when the value is too large for it.
+bool format_in_place(double value, const PatternShape& shape, std::string& out) {
+  constexpr int kMost = 48;  // digits of the scaled value
+  if (shape.decimals > kMost || shape.min_int_digits > kMost) return false;
+  const double magnitude = std::fabs(value);
+  char kept[kMost + 2];  // one place in front for a carry
+  char* digits_start = kept + 1;
+  int count = 0;  // digits of the scaled value, leading zeros included
+  if (magnitude != 0.0) {
+    char buf[40];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return false;
+    // buf = "d.dddddddddddddde[+-]XX": 15 digits, then the exponent.
+    char digits[15];
+    digits[0] = buf[0];
+    std::copy(buf + 2, buf + 16, digits + 1);
+    const char* e = buf + 16;
+    if (e >= end || *e != 'e') return false;
+    ++e;
+    const bool below = *e == '-';
+    if (*e == '-' || *e == '+') ++e;
+    int exponent = 0;
+    for (; e < end; ++e) exponent = exponent * 10 + (*e - '0');
+    if (below) exponent = -exponent;
+    // The value is 0.D * 10^(exponent + 1); keep exponent + 1 + decimals digits.
+    const int keep = exponent + 1 + shape.decimals;
+    if (keep > kMost) return false;
+    if (keep >= 0) {
+      const int taken = std::min(keep, 15);
+      std::copy(digits, digits + taken, digits_start);
+      std::fill(digits_start + taken, digits_start + keep, '0');
+      count = keep;
+      if (keep < 15 && digits[keep] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && digits_start[i] == '9') digits_start[i--] = '0';
+        if (i >= 0) {
+          ++digits_start[i];
+        } else {
+          *--digits_start = '1';
+          ++count;
+          if (count > kMost) return false;
+        }
+      }
+    }
+  }
+  // Leading zeros dropped: the digits of the scaled integer ("" for 0).
+  while (count > 0 && *digits_start == '0') {
+    ++digits_start;
+    --count;
+  }
+  const bool negative = value < 0 && count > 0;
+  // Whole and fractional parts, the fraction padded to its decimals and the
+  // whole part to its least count of digits.
+  const int fraction_digits = shape.decimals;
+  const int whole_digits = std::max(count - fraction_digits, 0);
+  const int whole_padding = std::max(shape.min_int_digits - whole_digits, 0);
+  const int fraction_padding = std::max(fraction_digits - count, 0);
+  char text[2 * kMost + 8];
+  char* o = text;
+  if (negative) *o++ = '-';
+  o = std::fill_n(o, whole_padding, '0');
+  o = std::copy(digits_start, digits_start + whole_digits, o);
+  if (fraction_digits > 0) {
+    *o++ = '.';
+    o = std::fill_n(o, fraction_padding, '0');
+    o = std::copy(digits_start + whole_digits, digits_start + count, o);
+  }
+  out.assign(text, o);
+  return true;
+}
+
 }  // namespace
 
 std::string Format(double value, std::string_view pattern) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
   const PatternShape shape = parse_pattern(pattern);
+  if (std::string fast; format_in_place(value, shape, fast)) return fast;
   std::string scaled = rounded_scaled_digits(std::fabs(value), shape.decimals);
   const bool negative = value < 0 && !scaled.empty();
 

@@ -87,7 +87,7 @@ void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* 
   const auto bresenham = [&](int xa, int ya, int xb, int yb, bool checked) {
     // A line within one step in x and in y (most strokes of a small label)
     // sets its two end pixels, or one: the steps below come to the same.
-    if (!checked && xb - xa <= 1 && xa - xb <= 1 && yb - ya <= 1 && ya - yb <= 1) {
+    if (!checked && static_cast<unsigned>(xb - xa + 1) <= 2u && static_cast<unsigned>(yb - ya + 1) <= 2u) {
       plot(xa, ya);
       if (xa != xb || ya != yb) plot(xb, yb);
       return;
@@ -112,14 +112,31 @@ void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* 
   // Pixels are rounded to the nearest: a clip box half a pixel wider keeps
   // every pixel that can round into the clip.
   const double x0 = cl - 0.5, x1 = cr + 0.5;
+  // cl <= v <= cr as one unsigned comparison (v - cl wraps when below).
+  const unsigned columns = static_cast<unsigned>(cr) - static_cast<unsigned>(cl);
+  const unsigned rows = static_cast<unsigned>(cb) - static_cast<unsigned>(ct);
+  const auto in_columns = [&](int v) { return static_cast<unsigned>(v) - static_cast<unsigned>(cl) <= columns; };
+  const auto in_rows = [&](int v) { return static_cast<unsigned>(v) - static_cast<unsigned>(ct) <= rows; };
   const double y0 = ct - 0.5, y1 = cb + 0.5;
+  // Ends no further right or lower than a quarter pixel past the clip's
+  // last pixel round into the clip: x + 0.5 <= right + 0.75 truncates to at
+  // most `right`, and x >= left - 0.5 gives x + 0.5 >= left.  A line with
+  // both ends so needs neither a cut nor a look at its rounded ends.
+  const double x1_inner = cr + 0.25, y1_inner = cb + 0.25;
   for (int i = 0; i < count; ++i) {
     double ax = lines[i].x1() + dx, ay = lines[i].y1() + dy;
     double bx = lines[i].x2() + dx, by = lines[i].y2() + dy;
+    if ((ax >= x0) & (ax <= x1_inner) & (bx >= x0) & (bx <= x1_inner) & (ay >= y0) & (ay <= y1_inner) &
+        (by >= y0) & (by <= y1_inner)) {
+      bresenham(static_cast<int>(ax + 0.5), static_cast<int>(ay + 0.5), static_cast<int>(bx + 0.5),
+                static_cast<int>(by + 0.5), false);
+      continue;
+    }
     // Most lines lie inside with nothing to cut (a coordinate that is not a
     // number is never inside).
-    const bool inside = ax >= x0 && ax <= x1 && bx >= x0 && bx <= x1 && ay >= y0 && ay <= y1 && by >= y0 &&
-                        by <= y1;
+    // (Tested all at once, without a branch for each comparison.)
+    const bool inside = (ax >= x0) & (ax <= x1) & (bx >= x0) & (bx <= x1) & (ay >= y0) & (ay <= y1) & (by >= y0) &
+                        (by <= y1);
     if (!inside) {
       if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) continue;
       if (!cut_to_box(ax, ay, bx, by, x0, y0, x1, y1)) continue;
@@ -129,8 +146,7 @@ void for_each_line_pixel(const QRect& clip, double dx, double dy, const QLineF* 
     const int xa = static_cast<int>(ax + 0.5), ya = static_cast<int>(ay + 0.5);
     const int xb = static_cast<int>(bx + 0.5), yb = static_cast<int>(by + 0.5);
     // Both ends in the clip: so is every pixel between them.
-    const bool ends_in_clip = xa >= cl && xa <= cr && xb >= cl && xb <= cr && ya >= ct && ya <= cb && yb >= ct &&
-                              yb <= cb;
+    const bool ends_in_clip = in_columns(xa) & in_columns(xb) & in_rows(ya) & in_rows(yb);
     bresenham(xa, ya, xb, yb, !ends_in_clip);
   }
 }

@@ -52,39 +52,16 @@ void QtDrawingSurface::flush() {
     return;
   }
   painter_seen_active_ = true;
-  if (pending_.empty()) return;
-  const double wl = left_, wt = top_, ww = width_, wh = height_;
-  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
-  device_lines_.resize(pending_.size());
-  QLineF* out = device_lines_.data();
-  // A polyline's line starts where the one before it ended (a stroke-font
-  // glyph is mostly that): the same world point is the same device point.
-  WorldLine before{};
-  QPointF end;
-  bool joined = false;
-  for (const WorldLine& l : pending_) {
-    QPointF start;
-    if (joined && std::bit_cast<std::uint64_t>(l.x1) == std::bit_cast<std::uint64_t>(before.x2) &&
-        std::bit_cast<std::uint64_t>(l.y1) == std::bit_cast<std::uint64_t>(before.y2)) {
-      start = end;
-    } else {
-      start = QPointF(on_device(l.x1, wl, ww, dl, dw), on_device(l.y1, wt, wh, dt, dh));
-    }
-    end = QPointF(on_device(l.x2, wl, ww, dl, dw), on_device(l.y2, wt, wh, dt, dh));
-    *out++ = QLineF(start, end);
-    before = l;
-    joined = true;
-  }
+  if (held_ == 0) return;
   const ThinLinesUnsmoothed unsmoothed(painter_);  // a one-pixel line, one crisp pixel wide
   if (pending_on_image()) {
     // The painter's pen, as the painter would use it: the pen the lines were
     // queued under (every pen change paints the queue first).
-    set_image_lines(painter_, device_lines_.data(), static_cast<int>(device_lines_.size()),
-                    painter_.pen().color().rgb());
+    set_image_lines(painter_, device_lines_.data(), static_cast<int>(held_), painter_.pen().color().rgb());
   } else {
-    painter_.drawLines(device_lines_.data(), static_cast<int>(device_lines_.size()));
+    painter_.drawLines(device_lines_.data(), static_cast<int>(held_));
   }
-  pending_.clear();
+  held_ = 0;
   pending_on_image_ = -1;
 }
 
@@ -235,11 +212,24 @@ QPointF QtDrawingSurface::to_device(double x, double y) const {
 
 void QtDrawingSurface::apply_pen() {
   flush();
-  QPen pen(colour_);
-  pen.setWidth(pen_width_);
-  pen.setCosmetic(true);
-  if (dotted_) pen.setStyle(Qt::DotLine);
-  painter_.setPen(pen);
+  // A drawing goes back and forth between a few pens (a figure's lines, its
+  // labels): each is made once and set again as it was, which the painter
+  // finds equal at once.
+  const QRgb rgb = colour_rgba_;
+  auto kept = std::find_if(pens_.begin(), pens_.end(), [&](const KeptPen& k) {
+    return k.rgb == rgb && k.width == pen_width_ && k.dotted == dotted_;
+  });
+  if (kept == pens_.end()) {
+    QPen pen(colour_);
+    pen.setWidth(pen_width_);
+    pen.setCosmetic(true);
+    if (dotted_) pen.setStyle(Qt::DotLine);
+    constexpr std::size_t kKeptPens = 16;
+    if (pens_.size() == kKeptPens) pens_.pop_back();
+    pens_.insert(pens_.begin(), KeptPen{rgb, pen_width_, dotted_, pen});
+    kept = pens_.begin();
+  }
+  painter_.setPen(kept->pen);
   painter_.setBrush(Qt::NoBrush);
 }
 
@@ -266,10 +256,12 @@ void QtDrawingSurface::set_dotted(bool dotted) {
 }
 
 void QtDrawingSurface::set_colour(Rgb colour) {
-  const QColor c(colour.r, colour.g, colour.b);
-  if (c == colour_) return;
+  // An opaque colour of 8-bit parts: equal when its packed value is.
+  const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+  if (rgb == colour_rgba_) return;
   flush();  // the image path sets queued pixels in colour_: paint them first
-  colour_ = c;
+  colour_ = QColor(colour.r, colour.g, colour.b);
+  colour_rgba_ = rgb;
   apply_pen();
 }
 
@@ -280,15 +272,40 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 }
 
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
-  pending_.push_back({x1, y1, x2, y2});
-  if (pending_.size() >= 4096) flush();
+  // Taken to the device at once: the mapping cannot change while lines are
+  // held (a new scale paints them first).
+  if (held_ == device_lines_.size()) flush_held();
+  device_lines_[held_++] = QLineF(to_device(x1, y1), to_device(x2, y2));
 }
 
 void QtDrawingSurface::lines(const float* ends, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i, ends += 4) {
-    pending_.push_back({ends[0], ends[1], ends[2], ends[3]});
-    if (pending_.size() >= 4096) flush();
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  while (count > 0) {
+    if (held_ == device_lines_.size()) flush_held();
+    const std::size_t n = std::min(count, device_lines_.size() - held_);
+    QLineF* out = device_lines_.data() + held_;
+    for (std::size_t i = 0; i < n; ++i, ends += 4) {
+      // A polyline's line starts where the one before it ended (a
+      // stroke-font glyph is mostly that): the same world point is the same
+      // device point.
+      const QPointF start =
+          i > 0 && std::bit_cast<std::uint32_t>(ends[0]) == std::bit_cast<std::uint32_t>(ends[-2]) &&
+                  std::bit_cast<std::uint32_t>(ends[1]) == std::bit_cast<std::uint32_t>(ends[-1])
+              ? out[i - 1].p2()
+              : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
+      out[i] = QLineF(start, QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh)));
+    }
+    held_ += n;
+    count -= n;
   }
+}
+
+void QtDrawingSurface::flush_held() {
+  // A full queue is painted; on a painter that has ended the lines are
+  // given up as flush() does.
+  flush();
+  held_ = 0;
 }
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
@@ -307,7 +324,7 @@ void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rg
 
 void QtDrawingSurface::circle(double cx, double cy, double r) {
   // Same pen, same colour: on the image path the held-back lines may follow.
-  if (!pending_.empty() && !pending_on_image()) flush();
+  if (held_ > 0 && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
   const ThinLinesUnsmoothed unsmoothed(painter_);
@@ -387,15 +404,15 @@ void QtDrawingSurface::give_up_held_lines() {
   // drawing has been told of the failure and stopped on purpose.  Lines
   // drawn after the surface saw the painter ended (a printer whose job
   // failed, the drawing not yet told) could never have been painted.
-  const bool lost = !pending_.empty() && painter_seen_active_ && !failure_told_;
+  const bool lost = held_ > 0 && painter_seen_active_ && !failure_told_;
   painter_seen_active_ = false;
-  if (pending_.empty()) return;
+  if (held_ == 0) return;
   if (lost) {
     qWarning("QtDrawingSurface: the painter ended with %zu lines not yet painted (flush() before QPainter::end())",
-             pending_.size());
+             held_);
   }
   assert(!lost && "the painter ended before the surface painted the lines it held");
-  pending_.clear();
+  held_ = 0;
   pending_on_image_ = -1;
 }
 

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLineF>
+#include <QPen>
 #include <QRectF>
 #include <cstdint>
 #include <vector>
@@ -93,9 +94,8 @@ class QtDrawingSurface : public DrawingSurface {
   // lists the pixels they set; false when the list cannot stand for them (a
   // circle too large to look at, or one whose outline left its box).
   bool draw_keeping_pixels(const StrokeGroup& group, QImage& image, std::vector<std::uint32_t>& pixels);
-  struct WorldLine {
-    double x1, y1, x2, y2;
-  };
+  // Paints a full queue of held lines before more are held.
+  void flush_held();
   QPainter& painter_;
   QRectF area_;
   QColor background_;
@@ -104,12 +104,20 @@ class QtDrawingSurface : public DrawingSurface {
   double reported_height_twips_ = 0;  // 0: the drawing area's
   int pen_width_ = 1;
   bool dotted_ = false;
-  QColor colour_ = Qt::black;
+  QColor colour_ = Qt::black;  // always opaque, of 8-bit parts
+  QRgb colour_rgba_ = qRgb(0, 0, 0);  // the same packed
+  struct KeptPen {
+    QRgb rgb;
+    int width;
+    bool dotted;
+    QPen pen;
+  };
+  std::vector<KeptPen> pens_;  // the pens set lately, the latest first
   QFont font_;
-  // Lines held back, in world coordinates: they are taken to the device
-  // together when they are painted, one tight pass instead of a pass per line.
-  std::vector<WorldLine> pending_;
-  std::vector<QLineF> device_lines_;  // the same on the device, while painting
+  // Lines held back, already on the device (the mapping is fixed while any
+  // are held): the first held_ of device_lines_, painted together.
+  std::vector<QLineF> device_lines_ = std::vector<QLineF>(4096);
+  std::size_t held_ = 0;
   int pending_on_image_ = -1;         // -1 not yet asked
   bool painter_seen_active_ = false;  // at the last look: when made, or at a flush
   mutable bool failure_told_ = false;  // failed() has answered true

@@ -116,8 +116,10 @@ std::unique_ptr<Continue_Beam_form> calculated_window(ui::AppContext& app, const
   return form;
 }
 
-// Milliseconds of `step` and of the canvas painted after it.
-double timed(Continue_Beam_form& form, const std::function<void()>& step) {
+// Milliseconds of `step` and of the canvas painted after it (kept out of
+// line so that a profiler can count this function alone:
+// valgrind --tool=callgrind --toggle-collect='*timed*').
+[[gnu::noinline]] double timed(Continue_Beam_form& form, const std::function<void()>& step) {
   return benchmarks::time_once([&] {
     step();
     form.canvas()->repaint();
