@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -180,6 +181,12 @@ std::vector<Word> read_numbers(const QImage& glyphs, const QString& stem, const 
   const QString png = stem + QStringLiteral("_ocr.png");
   big.save(png);
   QProcess run;
+  // One OCR thread: the engine otherwise starts a thread per core, and the
+  // three sheets read at once under a parallel test run spin against each
+  // other (minutes instead of seconds on a small machine).
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+  run.setProcessEnvironment(environment);
   run.start(tool("tesseract"),
             {png, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--psm"),
              QStringLiteral("6"), QStringLiteral("-c"),
