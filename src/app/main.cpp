@@ -3,18 +3,18 @@
 #include <QDir>
 
 #include "app/structure_form.h"
+#include "platform/memory_reuse.h"
 #include "ui/app_context.h"
 #include "ui/deferred_bar_icons.h"
 #include "ui/exit_when_painted.h"
 #include "ui/fonts.h"
-#include "ui/memory_reuse.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
 #include "ui/prompt_service.h"
 #include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
-  kov::ui::keep_freed_memory_for_reuse();
+  kov::keep_freed_memory_for_reuse();
   QApplication application(argc, argv);
   kov::ui::defer_bar_icons();
   // The interface is Chinese, so are the standard dialogs, whatever the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
@@ -39,14 +40,6 @@ class Painter {
   double width(const std::string& t) const { return s_.text_width(t); }
   void pen(int w) { s_.set_pen_width(w); }
   void line(double x1, double y1, double x2, double y2) { s_.line(x1, y1, x2, y2); }
-  // Lines of text from a top-left corner, one line height apart downward.
-  void lines(double x, double top, std::initializer_list<std::string> texts) {
-    const double h = line_h();
-    for (const auto& t : texts) {
-      s_.text(x, top, t);
-      top -= h;
-    }
-  }
   void text(double x, double top, const std::string& t) { s_.text(x, top, t); }
   void frame(double x1, double y1, double x2, double y2) {
     s_.set_palette_colour(kFrameColour);
@@ -78,20 +71,113 @@ double storey_sum(const WallData& w) {
   return static_cast<double>(sum);
 }
 
-// Top of a storey's label block (`count` lines of height h) in the storey
-// from `floor` up to `top`: the first line's top 2h above mid-height, moved
-// up just enough that the last line (descenders included) stays a quarter
-// line clear of the floor line, and never closer than that to what stands
-// at the storey's top: the floor line above, or the top support, whose
-// simply supported triangle reaches `support_depth` below the wall top over
-// the labels' left end.  A storey too low for the block and both clearances
-// gets the block centred between the two.
-double storey_label_top(double top, double floor, double support_depth, double h, int count) {
+// A stretch of height from `low` up to `high`, drawing units.
+struct Stretch {
+  double low = 0;
+  double high = 0;
+  double height() const { return high - low; }
+};
+
+// Top of a label block of `count` lines of height h in `free`, a stretch no
+// line crosses over the block's width (a storey between its floor line and
+// its top, or the top support's reach; a soil layer between its lines, or
+// beside the water symbol): the first line's top 2h above `mid` (the
+// storey's or layer's mid-height), moved just enough that the block stays a
+// quarter line clear of both ends of the stretch, descenders included.  A
+// stretch too low for the block and both clearances gets the block centred.
+double block_top(Stretch free, double mid, double h, int count) {
   const double clear = h / 4;
-  const double lowest = floor + count * h + clear;  // last line clear of the floor
-  const double highest = top - support_depth - clear;  // first line clear of the top
-  if (lowest > highest) return (floor + top - support_depth + count * h) / 2;
-  return std::clamp((floor + top) / 2 + 2 * h, lowest, highest);
+  const double lowest = free.low + count * h + clear;  // last line clear of the stretch's foot
+  const double highest = free.high - clear;            // first line clear of its top
+  if (lowest > highest) return (free.low + free.high + count * h) / 2;
+  return std::clamp(mid + 2 * h, lowest, highest);
+}
+
+// The smallest text of a label block, a share of the normal size.  A stretch
+// too low for its block even at this size (a storey below about 1.2 m at the
+// window's opening size, or a soil layer cut to a few decimetres at the
+// floor) keeps it, centred, and the lines at its ends meet the labels.
+constexpr double kSmallestBlockText = 0.5;
+
+// Share of the normal text size at which a block of `count` lines, h tall
+// each at the normal size, fits into `room` with a quarter line clear above
+// and below: 1 when it fits at the normal size, else just small enough,
+// never below kSmallestBlockText.
+double block_scale(double room, double h, int count) {
+  const double need = (count + 0.5) * h;
+  if (need <= room) return 1;
+  return std::max(room / need, kSmallestBlockText);
+}
+
+// The part of `whole` that a block of `count` lines of height h takes when
+// `blocked` lies across it: of the parts above and below, the one where the
+// block fits at its size nearest its place 2h above `mid`, else the taller
+// if the block fits there in its smallest text.  Otherwise, and where
+// `blocked` misses the stretch, the whole stretch.
+Stretch stretch_beside(Stretch whole, Stretch blocked, double mid, double h, int count) {
+  if (blocked.high <= whole.low || blocked.low >= whole.high) return whole;
+  Stretch parts[2];
+  int n = 0;
+  if (blocked.high < whole.high) parts[n++] = {blocked.high, whole.high};
+  if (blocked.low > whole.low) parts[n++] = {whole.low, blocked.low};
+  if (n == 0) return whole;  // covered whole
+  const Stretch* best = nullptr;
+  double best_shift = 0;
+  for (int i = 0; i < n; ++i) {
+    if ((count + 0.5) * h > parts[i].height()) continue;
+    const double shift = std::fabs(block_top(parts[i], mid, h, count) - (mid + 2 * h));
+    if (best == nullptr || shift < best_shift) {
+      best = &parts[i];
+      best_shift = shift;
+    }
+  }
+  if (best != nullptr) return *best;
+  const Stretch& taller = n == 2 && parts[1].height() > parts[0].height() ? parts[1] : parts[0];
+  return (count + 0.5) * h * kSmallestBlockText <= taller.height() ? taller : whole;
+}
+
+// Lines of a label block, one line height apart downward: each line starts
+// at `x`, or, right-aligned, ends there.
+struct LabelBlock {
+  std::vector<std::string> lines;
+  double x = 0;
+  bool right_aligned = false;
+};
+
+// Draws `b` in `free` about `mid` (block_top), in smaller text where the
+// stretch is too low for it at the normal size.  A face's line height does
+// not follow its size in proportion (the size goes to the device in whole
+// pixels), so the share block_scale() estimates is only the first try; unless
+// the block then fills 98 % of the room, the largest share that fits is
+// narrowed down to 2 % of the normal size, six tries in all.
+void draw_block(Painter& p, const LabelBlock& b, Stretch free, double mid) {
+  const int count = static_cast<int>(b.lines.size());
+  const double room = free.height();
+  double scale = block_scale(room, p.line_h(), count);
+  if (scale < 1) {
+    double fits = kSmallestBlockText;  // largest share known to fit (or the smallest allowed)
+    double too_big = 1;                // smallest share known not to fit
+    for (int k = 0; k < 6 && too_big - fits > 0.02; ++k) {
+      p.font(scale, false);
+      const double need = (count + 0.5) * p.line_h();
+      if (need > room * (1 + 1e-9)) {  // (rounding aside)
+        too_big = scale;
+      } else {
+        fits = scale;
+        if (need >= 0.98 * room) break;
+      }
+      scale = (fits + too_big) / 2;
+    }
+    scale = fits;
+    p.font(scale, false);
+  }
+  const double h = p.line_h();
+  double top = block_top(free, mid, h, count);
+  for (const std::string& t : b.lines) {
+    p.text(b.right_aligned ? b.x - p.width(t) : b.x, top, t);
+    top -= h;
+  }
+  if (scale < 1) p.normal_font();
 }
 
 void sketch(Painter& p, const WallData& w, double f) {
@@ -115,20 +201,24 @@ void sketch(Painter& p, const WallData& w, double f) {
     p.pen(2);
     p.line(x0, y, x0 + 3000 * f, y);
     p.pen(1);
-    const double h = p.line_h();
     std::string grade = trimmed(short_general_text(static_cast<float>(at(w.Ceng_fc, i))));
     std::string steel = trimmed(short_general_text(static_cast<float>(at(w.Ceng_fy, i))));
+    LabelBlock b{{"地下第 " + whole_number_text(i + 1) + " 层", "层高H = " + Format(H, "##0.00") + "m ",
+                  "墙厚h =" + whole_number_text(at(w.Ceng_T, i)) + "mm", "fc = C" + grade,
+                  "fy = " + steel + "N/mm^2"},
+                 x0 + 300};
+    if (at(w.Ceng_Ren, i) > 0) b.lines.emplace_back("人防地下室");
+    // The simply supported triangle reaches 300 below the wall top over the
+    // labels' left end.
     const double support_depth = i == 0 && w.top_support == kTopSimple ? 300 : 0;
-    const double top = storey_label_top(y + 1000 * H, y, support_depth, h, at(w.Ceng_Ren, i) > 0 ? 6 : 5);
-    p.lines(x0 + 300, top,
-            {"地下第 " + whole_number_text(i + 1) + " 层", "层高H = " + Format(H, "##0.00") + "m ",
-             "墙厚h =" + whole_number_text(at(w.Ceng_T, i)) + "mm", "fc = C" + grade, "fy = " + steel + "N/mm^2"});
-    if (at(w.Ceng_Ren, i) > 0) p.text(x0 + 300, top - 5 * h, "人防地下室");
+    draw_block(p, b, {y, y + 1000 * H - support_depth}, y + 500 * H);
   }
 
-  if (std::fabs(W) < depth) {
-    const double yw = -1500 - 1000 * std::fabs(W);
-    const double xa = x0 - 1000 * f;
+  // Ground water: the level y_w, the symbol's axis xa.
+  const bool water = std::fabs(W) < depth;
+  const double yw = -1500 - 1000 * std::fabs(W);
+  const double xa = x0 - 1000 * f;
+  if (water) {
     p.line(x0 - 1250 * f, yw, x0 - 750 * f, yw);
     p.line(xa, yw, xa - 200, yw + 200);
     p.line(xa - 200, yw + 200, xa + 200, yw + 200);
@@ -156,21 +246,35 @@ void sketch(Painter& p, const WallData& w, double f) {
   p.normal_font();
 
   if (std::fabs(G) < depth) {
+    // The water symbol, from its lowest bar 300 below the water level to its
+    // triangle's top 200 above, and from its level line or its widest bar
+    // on the left to the other on the right.
+    const Stretch symbol{yw - 300, yw + 200};
+    const double symbol_left = std::min(x0 - 1250 * f, xa - 250);
+    const double symbol_right = std::max(x0 - 750 * f, xa + 250);
     double y_top = yg;
     for (int j = 0; j < w.Clay_N; ++j) {
       double yb = y_top - 1000 * at(w.Clay_H, j);
       if (yb < yf) yb = yf;
       if (y_top - yb < 100) break;
-      const double h = p.line_h();
-      const std::string l1 = "H = " + Format((y_top - yb) / 1000, "##0.00") + "m";
-      const std::string l2 = "r= " + Format(at(w.Clay_r, j), "0.0") + "kN/m^3";
-      const std::string l3 = "φ= " + Format(at(w.Clay_fai, j), "0.0") + "度";
-      const std::string l4 = "c = " + Format(at(w.Clay_c, j), "0.0") + "kN/m^2";
-      double top = (y_top + yb) / 2 + 2 * h;
-      for (const std::string* t : {&l1, &l2, &l3, &l4}) {
-        p.text(x0 - p.width(*t) - 300, top, *t);
-        top -= h;
+      const LabelBlock b{{"H = " + Format((y_top - yb) / 1000, "##0.00") + "m",
+                          "r= " + Format(at(w.Clay_r, j), "0.0") + "kN/m^3",
+                          "φ= " + Format(at(w.Clay_fai, j), "0.0") + "度",
+                          "c = " + Format(at(w.Clay_c, j), "0.0") + "kN/m^2"},
+                         x0 - 300, true};
+      const double mid = (y_top + yb) / 2;
+      Stretch free{yb, y_top};
+      if (water) {
+        // The labels, right-aligned 300 left of the axis, at their widest
+        // (the normal size): where the symbol stands across them, they go
+        // above or below it.
+        double widest = 0;
+        for (const std::string& t : b.lines) widest = std::max(widest, p.width(t));
+        if (symbol_right > b.x - widest && symbol_left < b.x) {
+          free = stretch_beside(free, symbol, mid, p.line_h(), static_cast<int>(b.lines.size()));
+        }
       }
+      draw_block(p, b, free, mid);
       p.pen(2);
       p.line(x0, yb, x0 - 2500, yb);
       y_top = yb;

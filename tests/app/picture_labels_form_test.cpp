@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "beam/beam_form.h"
 #include "beam/beam_form_sketch.h"
@@ -242,50 +244,45 @@ void span_type_pictures(test::UiTestContext& t) {
   }
 }
 
-// The structure sketch of the data the data dialog opens with, on the
-// window as it opens, maximised, larger and smaller; and at the opening size
-// storeys whose label block comes near the floor line: two of 3.8 m (a
-// first line 2h above mid-height put the "y" of "fy" on the floor line) and
-// the two 4 m storeys with a civil-defence load (the sixth line
-// "人防地下室" lay across the floor line).
-void basement_wall_pictures(test::UiTestContext& t) {
+// The basement wall's structure sketch on the window's canvas, at the view
+// and text size the window draws it with (through the routine the print
+// preview uses, which differs only in its colour).  Each case starts from
+// the data the data dialog opens with.
+struct BasementCase {
+  std::string name;
+  bool maximised = false;
+  QSize size;                   // when not maximised; empty: as the window opens
+  std::vector<float> storeys;   // m; empty: as the dialog opens
+  std::vector<float> civil;     // kN/m^2 by storey; missing: none
+};
+
+void basement_wall_pictures(test::UiTestContext& t, const std::vector<BasementCase>& cases) {
   wall::Wall_form form(t.app);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
   form.command_Click(0);
   const QSize opened = form.size();
-  form.showMaximized();
-  QApplication::processEvents();
-  const QSize maximised = form.size();
-  form.showNormal();
   const wall::WallData start = form.wall();
-  const struct {
-    const char* name;
-    QSize size;
-    float storey_height;  // m, both storeys; 0: as the dialog opens
-    float civil_defence;  // kN/m^2, both storeys
-  } cases[] = {{"basement_wall_sketch", opened, 0, 0},
-               {"basement_wall_sketch_maximised", maximised, 0, 0},
-               {"basement_wall_sketch_large", QSize(ui::twips_to_px(15000), ui::twips_to_px(11000)), 0, 0},
-               {"basement_wall_sketch_small", QSize(ui::twips_to_px(9000), ui::twips_to_px(6000)), 0, 0},
-               {"basement_wall_sketch_storeys_3_8m", opened, 3.8f, 0},
-               {"basement_wall_sketch_civil_defence", opened, 0, 5}};
-  for (const auto& c : cases) {
+  for (const BasementCase& c : cases) {
     wall::WallData& w = form.wall();
     w = start;
-    for (int i = 0; i < w.Ceng_N; ++i) {
-      if (c.storey_height > 0) w.Ceng_H[static_cast<std::size_t>(i)] = c.storey_height;
-      w.Ceng_Ren[static_cast<std::size_t>(i)] = c.civil_defence;
+    if (!c.storeys.empty()) w.Ceng_N = static_cast<std::int16_t>(c.storeys.size());
+    for (std::size_t i = 0; i < c.storeys.size(); ++i) w.Ceng_H[i] = c.storeys[i];
+    for (std::size_t i = 0; i < c.civil.size(); ++i) w.Ceng_Ren[i] = c.civil[i];
+    if (c.maximised) {
+      form.showMaximized();
+    } else {
+      form.showNormal();
+      form.resize(c.size.isEmpty() ? opened : c.size);
     }
-    form.resize(c.size);
     QApplication::processEvents();
     form.draw_all();
     ASSERT_TRUE(form.view().has_value());
     const wall::WallView v = *form.view();
     const double outer = ui::px_to_twips(form.frameGeometry().height());
     ui::DrawingCanvas& canvas = *form.canvas();
-    check({QString::fromLatin1(c.name), canvas.size(),
+    check({QString::fromStdString(c.name), canvas.size(),
            [&form, v, outer](DrawingSurface& s) {
              s.set_scale(v.left, v.top, v.width, v.height);
              ui::PrintCanvas target{s, outer, v.height};
@@ -293,6 +290,62 @@ void basement_wall_pictures(test::UiTestContext& t) {
            },
            &canvas});
   }
+}
+
+// The data the dialog opens with on the window as it opens, maximised,
+// larger and smaller; and at the opening size storeys whose label block
+// comes near the floor line: two of 3.8 m (a first line 2h above mid-height
+// put the "y" of "fy" on the floor line), the two 4 m storeys with a
+// civil-defence load (the sixth line "人防地下室" lay across the floor line),
+// and 2.5 / 3.8 / 3.8 m with the load on the lowest storey (the 2.5 m
+// storey's block ran over its floor line and into the top support).
+void basement_wall_sizes(test::UiTestContext& t) {
+  basement_wall_pictures(
+      t, {{"basement_wall_sketch", false, {}, {}, {}},
+          {"basement_wall_sketch_maximised", true, {}, {}, {}},
+          {"basement_wall_sketch_large", false, QSize(ui::twips_to_px(15000), ui::twips_to_px(11000)), {}, {}},
+          {"basement_wall_sketch_small", false, QSize(ui::twips_to_px(9000), ui::twips_to_px(6000)), {}, {}},
+          {"basement_wall_sketch_storeys_3_8m", false, {}, {3.8f, 3.8f}, {}},
+          {"basement_wall_sketch_civil_defence", false, {}, {4, 4}, {5, 5}},
+          {"basement_wall_sketch_2_5_3_8_3_8m_civil_defence_lowest", false, {}, {2.5f, 3.8f, 3.8f}, {0, 0, 50}}});
+}
+
+// The storey heights a basement is usually built with, where a storey's
+// label block ("地下第 1 层" to "fy = 310N/mm^2", five lines, and
+// "人防地下室" on a civil-defence storey) is taller than the storey at the
+// normal text size: one to four storeys of 2.5, 2.8, 3.0 and 3.3 m, with a
+// civil-defence load of 50 kN/m^2 on every storey when `civil` (the taller
+// block) and, when not, none.  (Before, a 3.0 m storey's floor line ran
+// through "fy = 310N/mm^2" and "地下第 1 层" stood against the top
+// support; at 2.5 m a single storey's soil labels ran into the water
+// symbol.)
+std::vector<BasementCase> low_storeys(bool maximised, std::initializer_list<bool> civil_loads) {
+  const struct {
+    float height;
+    const char* text;
+  } heights[] = {{2.5f, "2_5"}, {2.8f, "2_8"}, {3.0f, "3_0"}, {3.3f, "3_3"}};
+  std::vector<BasementCase> cases;
+  for (const auto& h : heights) {
+    for (int n = 1; n <= 4; ++n) {
+      for (const bool civil : civil_loads) {
+        BasementCase c;
+        c.name = "basement_wall_sketch_" + std::to_string(n) + "x" + h.text + "m" + (civil ? "_civil_defence" : "") +
+                 (maximised ? "_maximised" : "");
+        c.maximised = maximised;
+        c.storeys.assign(static_cast<std::size_t>(n), h.height);
+        if (civil) c.civil.assign(static_cast<std::size_t>(n), 50);
+        cases.push_back(std::move(c));
+      }
+    }
+  }
+  return cases;
+}
+
+// At the opening size with and without the load; maximised (where the text
+// stops growing at 15 pt) with it, the taller block.
+void basement_wall_low_storeys(test::UiTestContext& t) { basement_wall_pictures(t, low_storeys(false, {false, true})); }
+void basement_wall_low_storeys_maximised(test::UiTestContext& t) {
+  basement_wall_pictures(t, low_storeys(true, {true}));
 }
 
 const WindowRow kWindows[] = {
@@ -309,7 +362,9 @@ const WindowRow kWindows[] = {
     {"shallow_footing", footing_pictures},
     {"continuous_beam_loads", load_code_pictures},
     {"continuous_beam_span", span_type_pictures},
-    {"basement_wall", basement_wall_pictures},
+    {"basement_wall", basement_wall_sizes},
+    {"basement_wall_low_storeys", basement_wall_low_storeys},
+    {"basement_wall_low_storeys_maximised", basement_wall_low_storeys_maximised},
 };
 
 class PictureLabels : public ::testing::TestWithParam<int> {};

@@ -93,10 +93,12 @@ struct Drawn {
   }
 };
 
-void expect_at(const Drawn& d, const std::string& text, double x, double y, int nth = 0) {
+// `within`: units.  A block in reduced text takes its size from the room it
+// has, and a height such as 1.2 m is 1200.00005 units in single precision.
+void expect_at(const Drawn& d, const std::string& text, double x, double y, int nth = 0, double within = 1e-6) {
   const auto [px, py] = d.text_at(text, nth);
-  EXPECT_NEAR(px, x, 1e-6) << text;
-  EXPECT_NEAR(py, y, 1e-6) << text;
+  EXPECT_NEAR(px, x, within) << text;
+  EXPECT_NEAR(py, y, within) << text;
 }
 
 // x0 = 1000 + 3000 f = 4000; wall top -1500; floor y_f = -1500 - 3000 = -4500.
@@ -125,44 +127,71 @@ TEST(WallSketch, StoreyFrameSupportAndLabels) {
   for (const Call& c : d.s.calls_of("text")) EXPECT_EQ(c.colour, (Rgb{255, 255, 255}));
 }
 
-// A storey's label block keeps a quarter line (50 units) clear of its floor
-// line and of what stands at its top (the fixed support's line at the wall
-// top, or the simply supported triangle reaching 300 below it): the first
-// line stands 2h above mid-height unless that brings the block nearer
-// either; a storey too low for the block and both clearances gets it
-// centred between them.  Wall top -1500, h = 200.
+// The text size in force when `text` is drawn (its first drawing), points.
+double points_at(const Drawn& d, const std::string& text) {
+  double points = NAN;
+  for (const Call& c : d.s.calls()) {
+    if (c.op == "font") points = c.args[0];
+    if (c.op == "text" && c.text == text) return points;
+  }
+  return NAN;
+}
+
+// A storey's label block keeps a quarter line clear of its floor line and
+// of what stands at its top (the fixed support's line at the wall top, or
+// the simply supported triangle reaching 300 below it): the first line
+// stands 2h above mid-height unless that brings the block nearer either.  A
+// storey lower than the block and both clearances, (lines + 1/2) h, gets the
+// block in smaller text that just fills it, down to half the normal size;
+// lower still, the half-size block is centred.  Wall top -1500, h = 200 at
+// 10 pt.
 TEST(WallSketch, StoreyLabelsStandClearOfTheFloorLine) {
   struct Case {
-    float height;  // m
+    float height;   // m
     int support;
-    float civil;   // kN/m^2: a load adds the sixth line "人防地下室"
-    double first;  // top of "地下第  1 层"
+    float civil;    // kN/m^2: a load adds the sixth line "人防地下室"
+    double points;  // text size of the block
+    double first;   // top of "地下第  1 层"
   };
   const Case cases[] = {
       // 3 m: floor -4500, mid -3000; the last line ends at -3000 + 400 - 1000, far from the floor.
-      {3.0f, kTopSimple, 0, -2600},
+      {3.0f, kTopSimple, 0, 10, -2600},
       // 1.25 m: floor -2750, mid -2125; 2h above mid ends the last line at -1725 - 1000, 25 above
       // the floor; it rises to -2750 + 1000 + 50.
-      {1.25f, kTopFixed, 0, -1700},
+      {1.25f, kTopFixed, 0, 10, -1700},
       // 1.5 m with six lines: floor -3000; -2250 + 400 would end at -3050; raised to -3000 + 1200 + 50.
-      {1.5f, kTopFixed, 5, -1750},
-      // 0.75 m: floor -2250; 1000 + 2 x 50 does not fit in 750: centred, (-2250 - 1500 + 1000) / 2.
-      {0.75f, kTopFixed, 0, -1375},
+      {1.5f, kTopFixed, 5, 10, -1750},
       // 1.4375 m under the triangle: mid -2218.75, 2h above it is -1818.75, within 50 of the
       // triangle's foot at -1800; lowered to -1850 (the last line then ends at -2850, 87.5 above
       // the floor at -2937.5).
-      {1.4375f, kTopSimple, 0, -1850},
+      {1.4375f, kTopSimple, 0, 10, -1850},
+      // 1.2 m with six lines: 6.5 x 200 = 1300 > 1200, so 10 x 12/13 pt, h = 2400/13; the block
+      // fills the storey: first top -1500 - h/4.
+      {1.2f, kTopFixed, 5, 120.0 / 13, -1500 - 600.0 / 13},
+      // 1.2 m under the triangle: 900 left below it for 5.5 x 200 = 1100: 10 x 9/11 pt,
+      // h = 1800/11, first top -1800 - h/4.
+      {1.2f, kTopSimple, 0, 90.0 / 11, -1800 - 450.0 / 11},
+      // 0.75 m: 1100 in 750: 10 x 15/22 pt, h = 1500/11, first top -1500 - h/4.
+      {0.75f, kTopFixed, 0, 150.0 / 22, -1500 - 375.0 / 11},
+      // 0.5 m: 500 / 1100 is below one half: 5 pt, h = 100, the block of 500 centred on the
+      // storey from -2000 to -1500: (-2000 - 1500 + 500) / 2.
+      {0.5f, kTopFixed, 0, 5, -1500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     WallData w = small_wall();
+    w.Ceng_N = 2;  // a 3 m storey below, whose block has the normal size again
     w.Ceng_H[0] = c.height;
+    w.Ceng_H[1] = 3;
     w.top_support = c.support;
     w.Ceng_Ren[0] = c.civil;
     const Drawn d(w);
-    expect_at(d, "地下第  1 层", 4300, c.first);
-    expect_at(d, "fy = 310N/mm^2", 4300, c.first - 4 * kH);
-    if (c.civil > 0) expect_at(d, "人防地下室", 4300, c.first - 5 * kH);
+    const double h = c.points * 20;
+    EXPECT_NEAR(points_at(d, "地下第  1 层"), c.points, 1e-6);
+    expect_at(d, "地下第  1 层", 4300, c.first, 0, 1e-3);
+    expect_at(d, "fy = 310N/mm^2", 4300, c.first - 4 * h, 0, 1e-3);
+    if (c.civil > 0) expect_at(d, "人防地下室", 4300, c.first - 5 * h, 0, 1e-3);
+    EXPECT_EQ(points_at(d, "地下第  2 层"), 10);
   }
 }
 
@@ -183,20 +212,58 @@ TEST(WallSketch, WaterGroundSurchargeAndLayers) {
   for (int k = 0; k <= 10; ++k) EXPECT_TRUE(d.has_line(4000 - 250 * k, -2000, 4000 - 250 * k, -1000)) << k;
   EXPECT_TRUE(d.has_line(4000, -1000, 1500, -1000));
   expect_at(d, " P = 15kN/m*m", 4000 - 1680 - 200, -1000 + 1.2 * kH);
-  // Layer 1 from -2000 to -4000: labels right-aligned 300 left of the axis,
-  // first top at -3000 + 2h.
-  expect_at(d, "H = 2.00m", 4000 - 9 * 120 - 300, -2600);
-  expect_at(d, "r= 18.0kN/m^3", 4000 - 13 * 120 - 300, -2800);
-  expect_at(d, "φ= 30.0度", 4000 - 8 * 120 - 300, -3000);
-  expect_at(d, "c = 5.0kN/m^2", 4000 - 13 * 120 - 300, -3200);
+  // Layer 1 from -2000 to -4000: labels right-aligned 300 left of the axis
+  // (the widest, 13 x 120, from 2140), so the water symbol (2750 to 3250,
+  // from -2800 to -2300) stands across them at -3000 + 2h.  Above it 300
+  // units are left, below it 1200, room for 4.5 h = 900: the block goes below,
+  // first top -2800 - h/4.
+  expect_at(d, "H = 2.00m", 4000 - 9 * 120 - 300, -2850);
+  expect_at(d, "r= 18.0kN/m^3", 4000 - 13 * 120 - 300, -3050);
+  expect_at(d, "φ= 30.0度", 4000 - 8 * 120 - 300, -3250);
+  expect_at(d, "c = 5.0kN/m^2", 4000 - 13 * 120 - 300, -3450);
   EXPECT_EQ(d.pen_of_line(4000, -4000, 1500, -4000), 2);
-  // Layer 2 cut at the floor: 0.5 m drawn and labelled; layer 3 has no
-  // drawn thickness and ends the loop.
-  expect_at(d, "H = 0.50m", 4000 - 9 * 120 - 300, -4250 + 2 * kH);
+  // Layer 2 cut at the floor: 0.5 m drawn and labelled, in text of
+  // 10 x 500/900 pt (h = 1000/9, a character 200/3 wide) that fills it: first
+  // top -4000 - h/4.  Layer 3 has no drawn thickness and ends the loop.
+  expect_at(d, "H = 0.50m", 4000 - 9 * 200.0 / 3 - 300, -4000 - 250.0 / 9, 0, 1e-3);
+  expect_at(d, "c = 5.0kN/m^2", 4000 - 13 * 200.0 / 3 - 300, -4000 - 250.0 / 9 - 3000.0 / 9, 1, 1e-3);
   EXPECT_EQ(d.count_text("H = 0.50m"), 1);
   EXPECT_EQ(d.count_text("r= 18.0kN/m^3"), 2);
   // Floor line on the soil side.
   EXPECT_TRUE(d.has_line(4000, -4500, 1500, -4500));
+}
+
+// A soil layer's labels stand above or below the water symbol (from 300
+// below the water level to 200 above it) where it would cross them: in the
+// part where the block of 4 lines and a half (900 units at 10 pt) fits,
+// else, where neither part holds it even at half size, over the whole
+// layer.  Layer 1 starts at the ground, -2000.
+TEST(WallSketch, SoilLabelsStandBesideTheWaterSymbol) {
+  struct Case {
+    const char* water;
+    float layer;        // m
+    const char* first;  // the first label
+    double points;
+    double top;         // its top
+  };
+  const Case cases[] = {
+      // Water -1.6: symbol from -3400 to -2900; 900 above it, 600 below: above, first top
+      // -2900 + 4 x 200 + 50.
+      {"-1.6", 2.0f, "H = 2.00m", 10, -2050},
+      // A 0.6 m layer with water -0.8: the symbol from -2600 to -2100 leaves 100 above it, less
+      // than 450: the whole layer of 600, in text of 10 x 600/900 pt that fills it (h = 400/3),
+      // first top -2000 - h/4.
+      {"-0.8", 0.6f, "H = 0.60m", 20.0 / 3, -2000 - 100.0 / 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.water);
+    WallData w = small_wall();
+    w.water_text = c.water;
+    w.Clay_H[0] = c.layer;
+    const Drawn d(w);
+    EXPECT_NEAR(points_at(d, c.first), c.points, 1e-6);
+    expect_at(d, c.first, 4000 - 9 * 0.6 * c.points * 20 - 300, c.top, 0, 1e-3);
+  }
 }
 
 TEST(WallSketch, WhatIsLeftOut) {

@@ -47,8 +47,8 @@
 #include <vector>
 
 #include "continuous_beam/Continue_Beam_form.h"
+#include "platform/memory_reuse.h"
 #include "ui/app_context.h"
-#include "ui/memory_reuse.h"
 #include "ui/drawing_canvas.h"
 #include "ui/printer_access.h"
 #include "ui/process_launcher.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
   const char* only = argc > 2 ? argv[2] : nullptr;
   const int only_width = argc > 3 ? std::atoi(argv[3]) : 0;
   const auto wanted = [&](const char* row) { return only == nullptr || std::strcmp(only, row) == 0; };
-  kov::ui::keep_freed_memory_for_reuse();  // as the program does
+  kov::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ScriptedPrompts prompts;

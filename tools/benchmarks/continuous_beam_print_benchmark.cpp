@@ -32,7 +32,7 @@
 #include "continuous_beam/beam_calculation.h"
 #include "continuous_beam/beam_print_drawing.h"
 #include "continuous_beam/beam_window_drawing.h"
-#include "ui/memory_reuse.h"
+#include "platform/memory_reuse.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace {
@@ -51,7 +51,7 @@ ContinuousBeamModel largest_beam() {
 
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-  kov::ui::keep_freed_memory_for_reuse();  // as the program does
+  kov::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 

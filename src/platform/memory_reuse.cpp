@@ -1,4 +1,4 @@
-#include "ui/memory_reuse.h"
+#include "platform/memory_reuse.h"
 
 #include <cstdlib>  // defines __GLIBC__ with the GNU C library
 
@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-namespace kov::ui {
+namespace kov {
 
 void keep_freed_memory_for_reuse() {
 #if defined(__GLIBC__)
@@ -17,4 +17,4 @@ void keep_freed_memory_for_reuse() {
 #endif
 }
 
-}  // namespace kov::ui
+}  // namespace kov

@@ -10,10 +10,10 @@
 // of free heap is kept before any of it is handed back.
 #pragma once
 
-namespace kov::ui {
+namespace kov {
 
 // Call once at the start of the program (nothing where the C library offers
 // no such setting).
 void keep_freed_memory_for_reuse();
 
-}  // namespace kov::ui
+}  // namespace kov
