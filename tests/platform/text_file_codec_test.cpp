@@ -278,15 +278,17 @@ TEST(TextFileCodec, TextThatWouldNotBeWrittenBackAsTheSameBytesIsNotLossless) {
     const char* name;
     std::string bytes;
     TextEncoding encoding;
+    bool unreadable_bytes;
   };
   const Case cases[] = {
-      {"UTF-8 BOM, then GBK bytes", "\xEF\xBB\xBF\xB8\xD6\xBD\xEE", TextEncoding::Utf8},
-      {"neither GBK nor UTF-8", "a\xFF\xFE", TextEncoding::Gbk},
-      {"mixed line ends", utf8_to_gbk("梁\r\n柱\n"), TextEncoding::Gbk},
+      {"UTF-8 BOM, then GBK bytes", "\xEF\xBB\xBF\xB8\xD6\xBD\xEE", TextEncoding::Utf8, true},
+      {"neither GBK nor UTF-8", "a\xFF\xFE", TextEncoding::Gbk, true},
+      {"mixed line ends", utf8_to_gbk("梁\r\n柱\n"), TextEncoding::Gbk, false},
   };
   for (const Case& c : cases) {
     const DecodedText d = decode_text_file(c.bytes);
     EXPECT_EQ(d.encoding, c.encoding) << c.name;
+    EXPECT_EQ(d.unreadable_bytes, c.unreadable_bytes) << c.name;
     EXPECT_FALSE(d.lossless) << c.name;
     EXPECT_NE(encode_text_file(d), c.bytes) << c.name;
   }
