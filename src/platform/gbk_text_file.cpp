@@ -1,19 +1,16 @@
 #include "platform/gbk_text_file.h"
 
 #include <algorithm>
-
-#include <functional>
-
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <functional>
 #include <filesystem>
-#include <iconv.h>
+#include <fstream>
 #include <sstream>
 
+#include "platform/gbk_code_page.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
+#include "platform/utf8.h"
 
 namespace kov {
 namespace {
@@ -27,41 +24,6 @@ std::size_t utf8_sequence_length(unsigned char c) {
   if ((c & 0xF8) == 0xF0) return 4;
   return 1;
 }
-
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Iconv() {
-    if (valid()) iconv_close(cd_);
-  }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts as much as possible; returns the number of input bytes used.
-  // On an unconvertible or invalid sequence stops in front of it.
-  std::size_t convert(std::string_view in, std::string& out, int& error) {
-    char* in_ptr = const_cast<char*>(in.data());
-    std::size_t in_left = in.size();
-    error = 0;
-    while (in_left > 0) {
-      char buf[1024];
-      char* out_ptr = buf;
-      std::size_t out_left = sizeof buf;
-      const std::size_t r = iconv(cd_, &in_ptr, &in_left, &out_ptr, &out_left);
-      out.append(buf, out_ptr - buf);
-      if (r == static_cast<std::size_t>(-1)) {
-        if (errno == E2BIG) continue;
-        error = errno;
-        break;
-      }
-    }
-    return in.size() - in_left;
-  }
-
- private:
-  iconv_t cd_;
-};
 
 // Turns every "\n" (with or without a "\r" before it) into CR LF.
 std::string with_crlf(std::string_view text) {
@@ -85,50 +47,43 @@ FileStatus failure(FileStep step) {
   return FileStatus{step, std::strerror(errno)};
 }
 
-}  // namespace
-
-namespace {
-
 // UTF-8 -> GBK with "?" for what GBK cannot hold; each such character (its
-// UTF-8 bytes) is reported to `missing` when given.
-std::string convert_utf8_to_gbk(std::string_view utf8, bool* lossy,
-                                const std::function<void(std::string_view)>& missing) {
+// UTF-8 bytes) is reported to `missing` when given.  A broken sequence is
+// one "?" for as many bytes as its first byte announces.
+template <class Missing>
+std::string convert_utf8_to_gbk(std::string_view utf8, bool* lossy, Missing&& missing) {
+  const GbkCodePage& page = GbkCodePage::get();
   std::string out;
-  Iconv cd("GBK", "UTF-8");
-  if (!cd.valid()) {
-    // No converter at all: keep ASCII, mark the rest.
-    while (!utf8.empty()) {
-      const auto c = static_cast<unsigned char>(utf8[0]);
-      const std::size_t length = c < 0x80 ? 1 : std::min(utf8.size(), utf8_sequence_length(utf8[0]));
-      if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-      } else {
-        out.push_back('?');
-        if (lossy) *lossy = true;
-        if (missing) missing(utf8.substr(0, length));
-      }
-      utf8.remove_prefix(length);
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
     }
-    return out;
-  }
-  while (!utf8.empty()) {
-    int error = 0;
-    const std::size_t used = cd.convert(utf8, out, error);
-    utf8.remove_prefix(used);
-    if (utf8.empty()) break;
-    // An unconvertible or broken character: write "?" and go on after it.
-    out.push_back('?');
-    if (lossy) *lossy = true;
-    const std::size_t skip = std::min(utf8.size(), utf8_sequence_length(utf8[0]));
-    if (missing) missing(utf8.substr(0, skip));
-    utf8.remove_prefix(skip);
+    const Utf8Character c = utf8_character_at(utf8, i);
+    const unsigned code = c.length ? page.code_of(c.code_point) : GbkCodePage::kNoCode;
+    if (code == GbkCodePage::kNoCode) {
+      out.push_back('?');
+      if (lossy) *lossy = true;
+      const std::size_t skip = std::min(utf8.size() - i, utf8_sequence_length(lead));
+      missing(utf8.substr(i, skip));
+      i += skip;
+      continue;
+    }
+    if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
+    i += c.length;
   }
   return out;
 }
 
 }  // namespace
 
-std::string utf8_to_gbk(std::string_view utf8, bool* lossy) { return convert_utf8_to_gbk(utf8, lossy, {}); }
+std::string utf8_to_gbk(std::string_view utf8, bool* lossy) {
+  return convert_utf8_to_gbk(utf8, lossy, [](std::string_view) {});
+}
 
 std::vector<std::string> gbk_unmappable_characters(std::string_view utf8) {
   std::vector<std::string> found;
@@ -139,45 +94,23 @@ std::vector<std::string> gbk_unmappable_characters(std::string_view utf8) {
 }
 
 std::string gbk_to_utf8(std::string_view gbk) {
+  const GbkCodePage& page = GbkCodePage::get();
   std::string out;
-  Iconv cd("UTF-8", "GBK");
-  if (!cd.valid()) return std::string(gbk);
-  while (!gbk.empty()) {
-    int error = 0;
-    const std::size_t used = cd.convert(gbk, out, error);
-    gbk.remove_prefix(used);
-    if (gbk.empty()) break;
-    out += "\xEF\xBF\xBD";  // U+FFFD replacement character
-    gbk.remove_prefix(1);
+  out.reserve(gbk.size() + gbk.size() / 2);
+  for (std::size_t i = 0; i < gbk.size();) {
+    const GbkCodePage::Character c = page.character_at(gbk, i);
+    append_utf8(out, c.c);
+    i += c.length;
   }
   return out;
 }
 
 bool is_exact_gbk(std::string_view bytes) {
-  Iconv cd("UTF-8", "GBK");
-  if (!cd.valid()) return false;
-  std::string utf8;
-  int error = 0;
-  if (cd.convert(bytes, utf8, error) != bytes.size() || error != 0) return false;
-  bool lossy = false;
-  return utf8_to_gbk(utf8, &lossy) == bytes && !lossy;
-}
-
-bool is_valid_utf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char c = bytes[i];
-    std::size_t n = 0;
-    if (c < 0x80) n = 1;
-    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 2;
-    else if ((c & 0xF0) == 0xE0) n = 3;
-    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 4;
-    else return false;
-    if (i + n > bytes.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
+  const GbkCodePage& page = GbkCodePage::get();
+  for (std::size_t i = 0; i < bytes.size();) {
+    const GbkCodePage::Character c = page.character_at(bytes, i);
+    if (!page.exact(c.code)) return false;
+    i += c.length;
   }
   return true;
 }

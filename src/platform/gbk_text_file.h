@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "platform/file_write.h"
+#include "platform/utf8.h"  // is_valid_utf8, for the readers of UTF-8 or GBK files
 
 namespace kov {
 
+// Conversions through the GBK code page (platform/gbk_code_page.h).
 // UTF-8 -> GBK.  A character GBK cannot hold is written as "?"; `lossy` (when
 // given) is set to true if that happened.
 std::string utf8_to_gbk(std::string_view utf8, bool* lossy = nullptr);
@@ -27,8 +29,6 @@ std::string utf8_to_gbk(std::string_view utf8, bool* lossy = nullptr);
 std::vector<std::string> gbk_unmappable_characters(std::string_view utf8);
 // GBK -> UTF-8.  A byte sequence that is not GBK becomes U+FFFD.
 std::string gbk_to_utf8(std::string_view gbk);
-// True when the bytes are valid UTF-8 (plain ASCII included).
-bool is_valid_utf8(std::string_view bytes);
 // True when the bytes are GBK text (plain ASCII included) that converts to
 // UTF-8 and back to the very same bytes.
 bool is_exact_gbk(std::string_view bytes);

@@ -207,12 +207,18 @@ std::string TextEditorWindow::current_text() const {
 
 bool TextEditorWindow::modified() const { return editor_->document()->isModified(); }
 
-bool TextEditorWindow::write_to(const QString& path) {
+bool TextEditorWindow::write_to(const QString& path, bool replacements_agreed) {
   DecodedText out = format_;
   out.text = current_text();
   bool lossy = false;
   const std::string bytes = encode_text_file(out, &lossy);
-  if (lossy) {
+  // In GBK the U+FFFD of unreadable bytes are written as "?": asked about
+  // already when the user agreed to write them.
+  const auto only_replacements = [&out] {
+    const std::vector<std::string> missing = gbk_unmappable_characters(out.text);
+    return std::all_of(missing.begin(), missing.end(), [](const std::string& c) { return c == "\uFFFD"; });
+  };
+  if (lossy && !(replacements_agreed && only_replacements())) {
     const Answer go_on = prompts_.message(
         QStringLiteral("有字符无法用GBK编码保存，将写成\"?\"。是否继续保存？"),
         msg::YesNo + msg::Exclamation, kTitle);
@@ -226,6 +232,8 @@ bool TextEditorWindow::write_to(const QString& path) {
   disk_bytes_ = bytes;
   path_ = path;
   editor_->setReadOnly(false);  // the file now holds exactly this text
+  format_.unreadable_bytes = false;
+  format_.lossless = true;
   editor_->document()->setModified(false);
   update_title();
   return true;
@@ -262,6 +270,20 @@ bool TextEditorWindow::save() {
 }
 
 bool TextEditorWindow::save_as() {
+  // A file opened read-only for bytes that are no characters of its
+  // encoding shows them as U+FFFD; a new file would hold that character (in
+  // GBK "?") in their place, and the bytes would be lost there.
+  const bool replacements = format_.unreadable_bytes && disk_bytes_.has_value();
+  if (replacements) {
+    const Answer answer = prompts_.message(
+        QStringLiteral("文件“%1”中有按%2编码不能读入的字节，窗口中显示为“\uFFFD”。另存为将把它们写成%3，"
+                       "原来的字节不会写入新文件。\n\n是否继续另存为？")
+            .arg(QFileInfo(path_).fileName(), encoding_name(format_.encoding),
+                 format_.encoding == TextEncoding::Gbk ? QStringLiteral("“?”")
+                                                       : QStringLiteral("“\uFFFD”（U+FFFD）")),
+        msg::YesNo + msg::Question, kTitle);
+    if (answer != Answer::Yes) return false;
+  }
   FileDialogRequest request;
   request.kind = FileDialogKind::SaveAs;
   request.title = QStringLiteral("另存为");
@@ -271,7 +293,7 @@ bool TextEditorWindow::save_as() {
   request.flags = CommonDialog::OverwritePrompt + CommonDialog::PathMustExist;
   const FileDialogResult chosen = prompts_.file_dialog(request);
   if (chosen.cancelled) return false;
-  return write_to(chosen.file_name);
+  return write_to(chosen.file_name, replacements);
 }
 
 void TextEditorWindow::update_title() {

@@ -42,6 +42,8 @@ class TextEditorWindow : public QMainWindow {
   // Writes the text back; a failure is reported and the text stays
   // unsaved.
   bool save();
+  // A file opened read-only for unreadable bytes is written only when the
+  // user agrees to U+FFFD (in GBK "?") in their place.
   bool save_as();
   // Reads the file again in the given encoding; unsaved changes are lost
   // only when the user agrees.  False when nothing was read again.
@@ -56,7 +58,10 @@ class TextEditorWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  bool write_to(const QString& path);
+  // Writes the text to `path`.  `replacements_agreed`: the user agreed to
+  // write U+FFFD for unreadable bytes, and is not asked again when they are
+  // all that GBK cannot hold.
+  bool write_to(const QString& path, bool replacements_agreed = false);
   // Shows the file's bytes (disk_bytes_) decoded in the given encoding, or
   // in the one they are detected to be; read-only (with a message) when the
   // text would not be written back as the same bytes.

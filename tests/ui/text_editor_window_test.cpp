@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 
 #include "platform/gbk_text_file.h"
 #include "support/kept_pictures.h"
@@ -286,6 +287,58 @@ TEST(TextEditor, FileThatWouldNotBeSavedAsTheSameBytesOpensReadOnlyAndKeepsItsBy
     EXPECT_EQ(hex(read_bytes(path)), hex(c.bytes)) << c.name;
     EXPECT_TRUE(w.close()) << c.name;  // nothing to ask
     EXPECT_EQ(hex(read_bytes(path)), hex(c.bytes)) << c.name;
+  }
+}
+
+// Save As of a file opened read-only: where bytes were no characters of the
+// encoding (shown as U+FFFD) the new file would hold U+FFFD, in GBK "?", in
+// their place.  The editor says so and asks first: No writes nothing, Yes
+// writes the text (and asks nothing more about the "?").  Mixed line ends
+// lose no character: Save As writes CR LF without a question.
+TEST(TextEditor, SaveAsOfAFileWithUnreadableBytesAsksBeforeWritingReplacements) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<ui::Answer> answer;  // to the question, when one is asked
+    std::optional<std::string> saved;  // the new file
+  };
+  const Case cases[] = {
+      {"GBK, No", "a\xFF" "b\r\n", ui::Answer::No, std::nullopt},
+      {"GBK, Yes", "a\xFF" "b\r\n", ui::Answer::Yes, "a?b\r\n"},
+      {"UTF-8, Yes", "\xEF\xBB\xBF" "a\xFF" "b\r\n", ui::Answer::Yes, "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\r\n"},
+      {"mixed line ends", utf8_to_gbk("梁\r\n柱\n"), std::nullopt, utf8_to_gbk("梁\r\n柱\r\n")},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    const std::string path = dir.file("data.txt");
+    const std::string copy = dir.file("copy.txt");
+    test::write_bytes(path, c.bytes);
+    ui::TextEditorWindow w(prompts);
+    prompts.answer_message(ui::Answer::Ok);
+    ASSERT_TRUE(w.open_file(QString::fromStdString(path))) << c.name;
+    ASSERT_TRUE(w.editor()->isReadOnly()) << c.name;
+    prompts.clear_records();
+
+    if (c.answer) prompts.answer_message(*c.answer);
+    if (c.saved) prompts.choose_file(QString::fromStdString(copy));
+    EXPECT_EQ(w.save_as(), c.saved.has_value()) << c.name;
+    const auto messages = prompts.records_of(ScriptedPrompts::Kind::Message);
+    ASSERT_EQ(messages.size(), c.answer ? 1u : 0u) << c.name;
+    if (c.answer) {
+      EXPECT_EQ(messages[0].style, ui::msg::YesNo + ui::msg::Question) << c.name;
+      EXPECT_TRUE(messages[0].text.contains(QStringLiteral("data.txt"))) << c.name;
+      EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\uFFFD"))) << c.name;
+    }
+    EXPECT_EQ(prompts.records_of(ScriptedPrompts::Kind::File).size(), c.saved ? 1u : 0u) << c.name;
+    EXPECT_EQ(hex(read_bytes(path)), hex(c.bytes)) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(hex(read_bytes(copy)), hex(*c.saved)) << c.name;
+      EXPECT_FALSE(w.editor()->isReadOnly()) << c.name;
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(copy)) << c.name;
+      EXPECT_TRUE(w.editor()->isReadOnly()) << c.name;
+    }
   }
 }
 
