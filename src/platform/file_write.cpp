@@ -463,14 +463,18 @@ FileStatus FileWrite::finish() {
       roll_back();
     }
   }
+  release();
+  path_.clear();
+  return result;
+}
+
+void FileWrite::release() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
   lock_fd_ = -1;
   drop_old();
+  created_ = false;
   prepared_ = false;
   placed_ = false;
-  created_ = false;
-  path_.clear();
-  return result;
 }
 
 bool FileWrite::still_as_appended(int fd) const {
@@ -504,12 +508,7 @@ void FileWrite::roll_back() {
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (lock_fd_ >= 0) ::close(lock_fd_);
-  lock_fd_ = -1;
-  drop_old();
-  created_ = false;
-  prepared_ = false;
-  placed_ = false;
+  release();
 }
 
 void FileWrite::discard() {

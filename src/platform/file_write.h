@@ -130,6 +130,8 @@ class FileWrite {
   FileStatus put_back();
   void drop_old();
   FileStatus finish();
+  // Lets go of the old file's lock and second name, and of the write's state.
+  void release();
   void roll_back();
   bool still_as_appended(int fd) const;
   FileStatus fail(FileStep step, int error);

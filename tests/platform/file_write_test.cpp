@@ -2,6 +2,7 @@
 // byte for byte as it was, and no temporary file stays behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -321,6 +322,21 @@ TEST(FileWrite, AppendHoldsItsFileAndAFailedOneNeverCutsAnotherWritersLines) {
       EXPECT_TRUE(append_file_bytes(path, "later\r\n"));
     }
   }
+}
+
+// A program being run (this test's own) is held by the system: an append
+// to it is refused as "held elsewhere".  (A replacement takes its name from
+// it, which the system allows.)  A fault that lets no byte through guards
+// the program in case the system let the append open it.
+TEST(FileWrite, RunningProgramIsHeldElsewhere) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  ScopedFileWriteFault guard({self, 0, false, false});
+  const FileStatus st = write_with(Writer::Append, self, "x");
+  ASSERT_FALSE(st.ok());
+  if (st.failed_at == FileStep::Write) GTEST_SKIP() << "this system lets a running program be written";
+  EXPECT_EQ(st.failed_at, FileStep::Open) << st.detail;
+  EXPECT_EQ(st.error, ETXTBSY) << st.detail;
+  EXPECT_TRUE(st.held_elsewhere) << st.detail;
 }
 
 // A file replaced by a process that may give files away keeps its owner and
