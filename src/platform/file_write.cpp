@@ -409,7 +409,12 @@ FileStatus FileWrite::put_in_place(bool keep_old) {
   }
   Fault* fault = FaultAccess::find(path_);
   if (keep_old && existed_) {
-    if (const int error = keep_beside(target_, kept_, fault); error != 0) return fail(FileStep::Replace, error);
+    const int error = keep_beside(target_, kept_, fault);
+    if (error == ENOENT) {
+      existed_ = false;  // removed meanwhile: there is nothing to keep
+    } else if (error != 0) {
+      return fail(FileStep::Replace, error);
+    }
   }
   if (rename_file(temp_, target_, fault) != 0) {
     const int error = errno;
