@@ -30,6 +30,7 @@
 #include "beam/beam_input.h"
 #include "design/result_file_family.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -70,7 +71,7 @@ class beam_form : public QDialog {
   // Window-level values.
   std::int16_t Result_State() const { return results_.state; }
   const std::string& Result_Text() const { return results_.report; }
-  QString Save_File() const { return QString::fromStdString(results_.file); }
+  QString Save_File() const { return ui::path_text(results_.file); }
   ui::DesignerShell& shell() const { return *shell_; }
 
   // Controls.

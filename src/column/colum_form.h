@@ -33,6 +33,7 @@
 #include "column/column_input.h"
 #include "design/outcome.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -74,7 +75,7 @@ class colum_form : public QDialog {
   // Window-level values.
   std::int16_t Result_State() const { return results_.state; }
   const std::string& Result_Text() const { return results_.report; }
-  QString Save_File() const { return QString::fromStdString(results_.file); }
+  QString Save_File() const { return ui::path_text(results_.file); }
   ui::DesignerShell& shell() const { return *shell_; }
 
   // Controls.

@@ -29,6 +29,7 @@
 #include "print/print_form.h"
 #include "print/print_window.h"
 #include "ui/app_context.h"
+#include "ui/file_names.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
 #include "ui/window_placement.h"
@@ -813,7 +814,7 @@ bool Continue_Beam_form::mnu_save_shuju_Click() {
   d.Flags = 2050;
   const ui::FileDialogResult chosen = d.ShowSave();
   if (chosen.cancelled) return false;
-  const DataFileOutcome out = save_data_file(model_, chosen.file_name.toStdString());
+  const DataFileOutcome out = save_data_file(model_, ui::platform_path(chosen.file_name));
   if (out.message) message(*out.message);
   if (!out.done) return false;
   update_caption();
@@ -829,7 +830,7 @@ void Continue_Beam_form::mnu_open_shuju_Click() {
   d.Flags = 4096;
   const ui::FileDialogResult chosen = d.ShowOpen();
   if (chosen.cancelled) return;
-  const DataFileOutcome out = open_data_file(model_, chosen.file_name.toStdString());
+  const DataFileOutcome out = open_data_file(model_, ui::platform_path(chosen.file_name));
   if (out.message) message(*out.message);
   if (!out.done) return;
   model_.Ready_Flag = 0;
@@ -853,7 +854,7 @@ void Continue_Beam_form::mnu_save_result_Click() {
   d.Flags = kResultFileDialogFlags;
   const ui::FileDialogResult chosen = d.ShowSave();
   if (chosen.cancelled) return;
-  const DataFileOutcome out = save_result_file(model_, *results_, chosen.file_name.toStdString());
+  const DataFileOutcome out = save_result_file(model_, *results_, ui::platform_path(chosen.file_name));
   if (out.message) message(*out.message);
 }
 

@@ -48,6 +48,8 @@ struct ResultFileFamily {
   bool later_failure_asks_again = true;
   std::string message_title;       // title of the save messages
   std::string state0_message;      // Save before any calculation
+  // Shown when another program holds the result file; any other failed
+  // write is told by the file's name and the system's reason.
   std::string open_failure_message;
 };
 

@@ -23,6 +23,7 @@
 #include "foundation/footing_calculation.h"
 #include "foundation/soil_editor_form.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -62,7 +63,7 @@ class chengtai_form : public QDialog, public SoilEditorHost {
   const FootingValues& values() const { return values_; }
   const std::string& Result_Text() const { return own_.report; }
   std::int16_t Result_State() const { return own_.state; }
-  QString Save_File() const { return QString::fromStdString(own_.file); }
+  QString Save_File() const { return ui::path_text(own_.file); }
 
   soil_layers_form* soil() const { return soil_; }
   neighbours_form* neighbours() const { return neighbours_; }

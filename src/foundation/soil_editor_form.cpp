@@ -22,6 +22,7 @@
 #include "platform/number_parse.h"
 #include "ui/designer_controls.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 #include "ui/prompt_service.h"
 #include "ui/range_check.h"
 #include "ui/app_context.h"
@@ -102,7 +103,7 @@ QHBoxLayout* gap_row(QWidget* parent, const QString& before, QWidget* widget, co
 
 std::variant<PsiETable, std::string> read_program_psi_e_table() {
   return read_psi_e_table(
-      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kPsiEFileName)).toStdString());
+      ui::platform_path(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kPsiEFileName))));
 }
 
 void choose_item(QComboBox* list, int index) {

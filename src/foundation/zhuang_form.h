@@ -21,6 +21,7 @@
 #include "design/outcome.h"
 #include "foundation/uplift_pile_calculation.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -58,7 +59,7 @@ class zhuang_form : public QDialog {
   double Pile_Psi() const { return values_.Pile_Psi; }
   const std::string& Pile_Code() const { return values_.Pile_Code; }
   const std::string& Result_Text() const { return report_; }
-  QString Save_File() const { return QString::fromStdString(file_); }
+  QString Save_File() const { return ui::path_text(file_); }
   ui::DesignerShell& shell() const { return *shell_; }
 
   // Controls.

@@ -4,35 +4,80 @@
 // Replace (a whole file): the bytes go to a new temporary file in the same
 // folder; only when every byte is written and flushed to the disk (fsync) is
 // the temporary file renamed over the old one, which the rename swaps in one
-// step.  On any failure the temporary file is removed and the old file stays
-// byte for byte as it was (or absent, when there was none).  A replaced
-// file keeps its permission bits; a symbolic link is followed and the file
-// it names is replaced, so the link stays.  A file with several hard links
-// is replaced under this one name only (the other names keep the old
-// bytes), as every write-and-rename save does.  A character device
-// (/dev/null, /dev/full) cannot be replaced and is written in place.
+// step, and the folder is flushed.  On any failure the temporary file is
+// removed and the old file stays byte for byte as it was (or absent, when
+// there was none).  The temporary name is ".<name>.<process>-<n>.kov-tmp",
+// its <name> part shortened (at a character boundary) where the whole would
+// pass the folder's limit on a name, so any name that can be written can be
+// replaced; it is created exclusively (O_EXCL), another name tried when one
+// is taken.  A replaced file keeps its permission bits, and its owner and
+// group where the process may give them: the superuser keeps both, any
+// other user keeps the group when it belongs to that group; otherwise the
+// new file belongs to the user who saves, in the group the folder gives
+// new files (as with any write-and-rename save).  A symbolic link is
+// followed and the file it names is replaced, so the link stays.  A file
+// with several hard links is replaced under this one name only (the other
+// names keep the old bytes), as every write-and-rename save does.  A
+// character device (/dev/null, /dev/full) cannot be replaced and is written
+// in place.
 //
 // Append (a report added to a result file): the bytes go to the end of the
-// file; a write, flush or close that fails truncates the file back to the
-// length it had before, so the file never ends in half a block; a file the
-// append created is removed again.
+// file; a write, flush or close that fails cuts the file back to the length
+// it had before, so the file never ends in half a block; a file the append
+// created is removed again.  The cut is made only while the file is still
+// exactly what this append made it (the same file under the name, its
+// length the old length plus the bytes this append wrote): when another
+// program has written to it meanwhile, its bytes are never cut and the file
+// is left as it stands, this append's part included.  An append that
+// creates the file flushes the folder too.
+//
+// Two writes of this program never write one file at once: a write holds
+// an advisory lock (flock) on the file it appends to, or on the old file it
+// replaces, from open() to its end; a second write that finds the lock held
+// fails at once with FileStatus::held_elsewhere.  A program that takes no
+// such lock is not kept out (the cut-back rule above keeps its bytes).  A
+// file system that cannot lock is written without the lock.
+//
+// Several files written as one save (commit_all): each is written and
+// flushed completely before any of them replaces its old file; an old file
+// is kept under a second name (a hard link, ".<name>...kov-old") until all
+// are in place, so that a failure of a later rename puts the earlier files
+// back; a failure to put one back is reported with the name that keeps its
+// old bytes.
 //
 // Every step is checked and a failure comes back as a FileStatus naming the
-// file and the system's reason.  POSIX only (open, write, fsync, rename).
+// file and the system's reason.  POSIX only (open, write, fsync, rename,
+// link, flock).
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kov {
 
-enum class FileStep { None, Open, Write, Close, Read, Sync, Replace };
+// Restore: an old file could not be put back after a later file of the same
+// save failed (commit_all).
+enum class FileStep { None, Open, Write, Close, Read, Sync, Replace, Restore };
 
 struct FileStatus {
+  FileStatus() = default;
+  FileStatus(FileStep step, std::string what, int error_number = 0)
+      : failed_at(step), detail(std::move(what)), error(error_number) {}
+
   FileStep failed_at = FileStep::None;
-  std::string detail;  // the file and the system's reason, for diagnostics
+  std::string detail;  // "<file>: <the system's reason>", for the user's message
+  int error = 0;       // the system's error number (errno); 0 when none is known
+  // Another program holds the file: another write of this program has it
+  // locked, or it is a program being run (ETXTBSY).  Any other failure
+  // (no room, no permission, a name too long, a missing folder) is false.
+  bool held_elsewhere = false;
+  // Restore: the file that keeps the old bytes of a file that could not be
+  // put back (empty when there were none).
+  std::string kept;
   bool ok() const { return failed_at == FileStep::None; }
   explicit operator bool() const { return ok(); }
 };
@@ -56,13 +101,16 @@ class FileWrite {
   // Writes the bytes on.  After a failure every later write and the commit
   // fail with the first failure.
   FileStatus write(std::string_view bytes);
-  // Flushes to the disk, closes and, for Replace, renames over the old file.
-  // On failure everything is undone and the failure is returned.
+  // Flushes the bytes to the disk (and closes a temporary file), so that
+  // only the rename is left for commit().  On failure everything is undone.
+  FileStatus prepare();
+  // Prepares when not yet done, then renames over the old file (Replace)
+  // and closes.  On failure everything is undone and the failure returned.
   FileStatus commit();
   // Undoes the write: removes the temporary file, or truncates an appended
   // file back to its old length (removes it when the append created it).
   void discard();
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return fd_ >= 0 || prepared_; }
   // The file the bytes go to while the write is open: the temporary file
   // (Replace), or the file itself when it is written in place (Append, a
   // device).  A writer that can only write a file by its name (a printer
@@ -75,20 +123,46 @@ class FileWrite {
   }
 
  private:
+  friend FileStatus commit_all(std::initializer_list<FileWrite*> writes);
+  // The prepared write takes the place of the old file; with `keep_old`
+  // the old file stays under a second name until drop_old() or put_back().
+  FileStatus put_in_place(bool keep_old);
+  FileStatus put_back();
+  void drop_old();
+  FileStatus finish();
+  // Lets go of the old file's lock and second name, and of the write's state.
+  void release();
   void roll_back();
+  bool still_as_appended(int fd) const;
   FileStatus fail(FileStep step, int error);
 
   int fd_ = -1;
+  int lock_fd_ = -1;         // Replace: the old file, locked while the write lasts
   Mode mode_ = Mode::Replace;
   std::string path_;         // the name given by the caller
   std::string target_;       // the file written or replaced (a link followed)
   std::string temp_;         // Replace: the temporary file; empty when written in place
+  std::string kept_;         // commit_all: the old file's second name while the save lasts
   bool regular_ = true;      // Append, or Replace in place: a regular file that can be truncated
   bool created_ = false;     // Append: the file did not exist before
+  bool existed_ = false;     // Replace: there was an old file
+  bool prepared_ = false;    // flushed; only the rename (Replace) is left
+  bool placed_ = false;      // commit_all: in place of the old file
+  unsigned long long dev_ = 0, ino_ = 0;  // Append: the file appended to
   long long old_size_ = 0;   // Append: the file's length before the append
   std::size_t written_ = 0;  // bytes written through this object
   FileStatus failed_;        // the first failure
 };
+
+// Commits several writes as one: all of them take effect, or none does and
+// every file is as it was.  Each is prepared first (a failure there undoes
+// them all); then they take the places of their old files in the order
+// given, each old file but the last kept under a second name; a rename that
+// fails puts the files already in place back (FileStep::Restore when that
+// itself fails: the detail then names the file that keeps the old bytes).
+// Meant for Replace writes; an Append is in its file once prepared and is
+// cut back when undone.
+FileStatus commit_all(std::initializer_list<FileWrite*> writes);
 
 // Replaces (or creates) a file by the given bytes, as FileWrite::Replace.
 FileStatus write_file_bytes(const std::string& path, std::string_view bytes);
@@ -100,7 +174,8 @@ FileStatus append_file_bytes(const std::string& path, std::string_view bytes);
 // path on an ordinary folder.  While a ScopedFileWriteFault lives, every
 // FileWrite whose file is `path` (any file when `path` is empty) fails as
 // told; the bytes before the failure really reach the file, as on a disk
-// that fills up.
+// that fills up.  Faults nest: a write takes the innermost fault that names
+// its file, so two faults can name two files of one save.
 struct FileWriteFault {
   std::string path;  // the caller's name of the file; empty: every file
   // The write fails (no space left on the device) once this many bytes have
@@ -108,6 +183,8 @@ struct FileWriteFault {
   std::optional<std::size_t> fail_after_bytes;
   bool fail_sync = false;    // fsync fails (an I/O error)
   bool fail_rename = false;  // the rename over the old file fails
+  bool fail_restore = false; // putting the old file back (commit_all) fails
+  bool no_hard_links = false; // the folder's file system makes no hard links (as FAT)
 };
 
 class ScopedFileWriteFault {
@@ -117,12 +194,17 @@ class ScopedFileWriteFault {
   ScopedFileWriteFault(const ScopedFileWriteFault&) = delete;
   ScopedFileWriteFault& operator=(const ScopedFileWriteFault&) = delete;
   // How many times the fault has made a step fail.
-  int hits() const;
+  int hits() const { return hits_; }
+  // How many times a folder was flushed after a file the fault names was
+  // renamed into it or created in it.
+  int folder_syncs() const { return folder_syncs_; }
 
  private:
-  const FileWriteFault* previous_;
-  int previous_hits_;
+  friend struct FaultAccess;
+  ScopedFileWriteFault* previous_;
   FileWriteFault fault_;
+  int hits_ = 0;
+  int folder_syncs_ = 0;
 };
 
 }  // namespace kov

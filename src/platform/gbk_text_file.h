@@ -71,6 +71,10 @@ class GbkTextWriter {
   FileStatus close();
 
   bool is_open() const { return file_.is_open(); }
+  // The write underneath, for a caller that commits it together with
+  // other files as one save (commit_all in platform/file_write.h) in place
+  // of close().
+  FileWrite& file() { return file_; }
   // True once a character could not be held by GBK and was written as "?".
   bool had_unmappable_character() const { return lossy_; }
 

@@ -35,6 +35,7 @@
 
 #include "prestress/prestress_input.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -78,7 +79,7 @@ class YuYingLi_Beam_form : public QDialog {
   // Window values.
   std::int16_t Result_State() const { return results_->state; }
   const std::string& Result_Text() const { return results_->report; }
-  QString Save_File() const { return QString::fromStdString(results_->file); }
+  QString Save_File() const { return ui::path_text(results_->file); }
   ui::DesignerShell& shell() const { return *shell_; }
   ui::ValidatedFields& fields() const { return shell_->fields(); }
 

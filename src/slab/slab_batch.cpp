@@ -211,6 +211,12 @@ SlabBatchRead read_slab_data_file(std::string_view bytes, const SlabInput& start
   return out;
 }
 
+bool is_slab_data_file(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  const SlabBatchRead read = read_slab_data_file(bytes, SlabInput{});
+  return !read.bad_line && !read.blocks.empty();
+}
+
 design::Message slab_line_message(std::int32_t line) {
   return design::Message{"第 " + std::to_string(line) + "行有错，请检查！", kSlabTitle};
 }

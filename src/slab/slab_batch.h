@@ -48,6 +48,10 @@ struct SlabBatchRead {
 // Reads a whole data file (its bytes: UTF-8 or GBK, CR LF or LF).
 SlabBatchRead read_slab_data_file(std::string_view bytes, const SlabInput& start);
 
+// Whether a file's bytes are a slab data file: empty (as a first save
+// leaves it), or one or more blocks that read through to the end.
+bool is_slab_data_file(std::string_view bytes);
+
 // "第 <line>行有错，请检查！", titled "板的设计".
 design::Message slab_line_message(std::int32_t line);
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "slab/slab_batch.h"
 #include "slab/slab_box_rules.h"
 #include "slab/slab_choices.h"
 #include "slab/slab_data_file.h"
@@ -114,10 +115,13 @@ slab_form::slab_form(ui::AppContext& app, QWidget* parent) : QDialog(parent), ap
   data_file.file = &shared.slab.Data_File;
   data_file.name_for = [](const std::string& result) { return slab_data_file_name(result); };
   data_file.active = [this] { return save_data_ == 1; };
+  data_file.no_name_reason = kSlabDataFileIsResultFileReason;
   data_file.block = [this]() -> std::optional<std::string> {
-    std::int32_t& number = app_.shared().slab.Slab_No;
-    return slab_data_block(gather_input(), number++);
+    return slab_data_block(gather_input(), app_.shared().slab.Slab_No);
   };
+  data_file.block_written = [this] { ++app_.shared().slab.Slab_No; };
+  data_file.replaceable = [](std::string_view bytes) { return is_slab_data_file(bytes); };
+  data_file.replace_question = kSlabReplaceOtherFileQuestion;
   data_file.block_failure_message = kSlabDataFileFailedMessage;
   shell_->set_companion(std::move(data_file));
   shell_->before_save = [this] {

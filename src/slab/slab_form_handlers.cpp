@@ -16,6 +16,7 @@
 #include "slab/slab_form.h"
 #include "slab/slab_outcome.h"
 #include "ui/app_context.h"
+#include "ui/file_names.h"
 #include "ui/prompt_service.h"
 #include "ui/suggestion_edit.h"
 #include "ui/twips.h"
@@ -285,7 +286,7 @@ void slab_form::Command1_Click() {
   const ui::FileDialogResult chosen = dialog.ShowOpen();
   // Nothing changes until the data file is actually open.
   if (chosen.cancelled || !QFileInfo(chosen.file_name).isFile()) return;
-  const std::optional<std::string> bytes = read_file_bytes(chosen.file_name.toStdString());
+  const std::optional<std::string> bytes = read_file_bytes(ui::platform_path(chosen.file_name));
   if (!bytes) return;
 
   const std::string remembered = shared.slab.Result_File;

@@ -29,6 +29,7 @@
 
 #include "stair/slab_stair_input.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 
 class QComboBox;
 class QLabel;
@@ -58,7 +59,7 @@ class louti_form : public QDialog {
   // Window-level values.
   std::int16_t Result_State() const { return results_.state; }
   const std::string& Result_Text() const { return results_.report; }
-  QString Save_File() const { return QString::fromStdString(results_.file); }
+  QString Save_File() const { return ui::path_text(results_.file); }
   std::int16_t Landing_Flag() const { return Landing_Flag_; }
   ui::DesignerShell& shell() const { return *shell_; }
   ui::ValidatedFields& fields() const { return shell_->fields(); }

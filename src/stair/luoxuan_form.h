@@ -35,6 +35,7 @@
 #include "stair/spiral_frame.h"
 #include "stair/spiral_input.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 #include "ui/print_owner.h"
 #include "ui/print_owners.h"
 
@@ -85,7 +86,7 @@ class luoxuan_form : public QDialog, public ui::PrintOwner {
   // Window-level values.
   std::int16_t Result_State() const { return results_.state; }
   const std::string& Result_Text() const { return results_.report; }
-  QString Save_File() const { return QString::fromStdString(results_.file); }
+  QString Save_File() const { return ui::path_text(results_.file); }
   std::int16_t Landing_Flag() const { return Landing_Flag_; }
   std::int16_t Draw_Page() const { return Draw_Page_; }
   float L2() const { return L2_; }

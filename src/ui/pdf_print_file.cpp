@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QByteArray>
 #include <filesystem>
 #include <system_error>
 
 #include "ui/common_dialog.h"
+#include "ui/file_names.h"
 #include "ui/printer_access.h"
 #include "ui/prompt_service.h"
 
@@ -21,7 +21,7 @@ void print_into_pdf(QPrinter& printer) {
 
 bool pdf_file_whole(const QString& file_name) {
   std::error_code error;
-  const std::filesystem::path path(QFile::encodeName(file_name).toStdString());
+  const std::filesystem::path path(platform_path(file_name));
   if (!std::filesystem::is_regular_file(path, error)) return false;
   QFile file(file_name);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -52,8 +52,8 @@ PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QStr
   }
   // The printer writes the temporary file by its name (a device such as
   // /dev/full is written in place: there is no old document to keep).
-  if (file_.open(QFile::encodeName(file_name_).toStdString(), FileWrite::Mode::Replace)) {
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file_.written_path())));
+  if (file_.open(platform_path(file_name_), FileWrite::Mode::Replace)) {
+    printer.setOutputFileName(path_text(file_.written_path()));
   }
 }
 
@@ -69,7 +69,7 @@ bool PdfPrintFile::finish(bool printed) {
   if (!file_.is_open()) return false;
   // The writer does not report a disk that filled up: the document must
   // end whole before it may replace the old file.
-  if (!printed || !pdf_file_whole(QFile::decodeName(QByteArray::fromStdString(file_.written_path())))) {
+  if (!printed || !pdf_file_whole(path_text(file_.written_path()))) {
     file_.discard();
     return false;
   }

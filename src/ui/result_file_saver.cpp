@@ -1,13 +1,13 @@
 #include "ui/result_file_saver.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/gbk_text_file.h"
 #include "ui/app_context.h"
+#include "ui/file_names.h"
 #include "ui/prompt_service.h"
 
 namespace kov::ui {
@@ -23,19 +23,21 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 ResultFileSaver::ResultFileSaver(AppContext& app, design::ResultFileFamily family, std::string& file)
     : app_(app), family_(std::move(family)), file_(file) {}
 
-bool ResultFileSaver::write(bool create, const std::string& report) {
-  GbkTextWriter writer;
-  if (!writer.open(file_, create ? GbkTextWriter::Mode::Create : GbkTextWriter::Mode::Append)) {
-    return false;
+FileStatus ResultFileSaver::print_report(GbkTextWriter& writer, bool create, const std::string& report) {
+  if (FileStatus st = writer.open(file_, create ? GbkTextWriter::Mode::Create : GbkTextWriter::Mode::Append); !st) {
+    return st;
   }
-  bool ok = true;
   if (create) {
     const std::string date = result_file_date_text(app_.today()).toStdString();
-    ok = writer.print(result_file_header_text(family_.header, date)).ok();
+    if (FileStatus st = writer.print(result_file_header_text(family_.header, date)); !st) return st;
   }
-  ok = ok && writer.print_line(report).ok();
-  const bool closed = writer.close().ok();
-  return ok && closed;
+  return writer.print_line(report);
+}
+
+FileStatus ResultFileSaver::write(bool create, const std::string& report) {
+  GbkTextWriter writer;
+  if (FileStatus st = print_report(writer, create, report); !st) return st;
+  return writer.close();
 }
 
 bool ResultFileSaver::ask_file() {
@@ -47,26 +49,47 @@ bool ResultFileSaver::ask_file() {
   dialog.DialogTitle = qs(family_.dialog_title);
   const FileDialogResult chosen = dialog.ShowSave();
   if (chosen.cancelled) return false;
-  file_ = chosen.file_name.toStdString();
+  file_ = platform_path(chosen.file_name);
   return true;
 }
 
-bool ResultFileSaver::create_companion() {
-  const auto name = companion_->name_for(file_);
-  if (!name) return false;
-  *companion_->file = *name;
-  companion_before_ = read_file_bytes(*name);
-  return write_file_bytes(*name, "").ok();
+bool ResultFileSaver::may_replace_companion(const std::string& name) {
+  // No file of that name, or one that is not a plain file (the write then
+  // tells what stands in its way).
+  std::error_code error;
+  if (!companion_->replaceable || !std::filesystem::is_regular_file(name, error)) return true;
+  const std::optional<std::string> bytes = read_file_bytes(name);
+  if (bytes && companion_->replaceable(*bytes)) return true;
+  const QString question = qs(companion_->replace_question).arg(path_text(name));
+  return app_.prompts().message(question, msg::YesNo + msg::Question, qs(family_.message_title)) == Answer::Yes;
 }
 
-void ResultFileSaver::restore_companion() {
-  const std::string& name = *companion_->file;
-  if (companion_before_) {
-    write_file_bytes(name, *companion_before_);
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove(name, ignored);
+FileStatus ResultFileSaver::create_with_companion(const std::string& report, bool& declined) {
+  declined = false;
+  const std::optional<std::string> name = companion_->name_for(file_);
+  if (!name) return FileStatus{FileStep::Open, file_ + ": " + companion_->no_name_reason};
+  if (!may_replace_companion(*name)) {
+    declined = true;
+    return {};
   }
+  GbkTextWriter result;
+  if (FileStatus st = print_report(result, true, report); !st) return st;
+  FileWrite companion;
+  if (FileStatus st = companion.open(*name, FileWrite::Mode::Replace); !st) return st;
+  if (FileStatus st = commit_all({&result.file(), &companion}); !st) return st;
+  *companion_->file = *name;
+  return {};
+}
+
+void ResultFileSaver::tell_failure(const FileStatus& status) {
+  QString text;
+  if (status.held_elsewhere) {
+    text = qs(family_.open_failure_message);
+  } else {
+    text = QStringLiteral("文件无法写入：") + path_text(status.detail);
+    if (!status.kept.empty()) text += QStringLiteral("\n原来的文件保存在：") + path_text(status.kept);
+  }
+  app_.prompts().message(text, msg::Critical, qs(family_.message_title));
 }
 
 void ResultFileSaver::tell_unmappable(const std::string& text) {
@@ -90,8 +113,9 @@ bool ResultFileSaver::append_companion() {
   const std::optional<std::string> block = companion_->block();
   if (!block) return writer.close().ok();
   tell_unmappable(*block);
-  const bool ok = writer.print(*block).ok();
-  return writer.close().ok() && ok;
+  if (!writer.print(*block) || !writer.close()) return false;
+  if (companion_->block_written) companion_->block_written();
+  return true;
 }
 
 bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
@@ -101,38 +125,9 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
   }
   if (state == 2) return true;
   told_.clear();
+  // A first save with the companion creates it with the result file; a
+  // later save appends its block after the report.
   const bool with_companion = companion_ && companion_->active && companion_->active();
-  if (with_companion) {
-    // A first save creates the companion before the header is written; a
-    // later save appends the block after the report.
-    for (;;) {
-      const bool first = file_.empty();
-      if (first) {
-        if (!ask_file()) return false;
-      }
-      tell_unmappable(report);
-      const bool created = first && create_companion();
-      if ((!first || created) && write(first, report)) {
-        state = 2;
-        if (append_companion()) return true;
-        // The report is saved without its block: say so, and start a new
-        // result file at the next save.
-        const std::string& failed = companion_->block_failure_message.empty()
-                                        ? family_.open_failure_message
-                                        : companion_->block_failure_message;
-        app_.prompts().message(qs(failed), msg::Critical, qs(family_.message_title));
-        file_.clear();
-        return true;
-      }
-      // The result file is as it was; so is the companion that this save
-      // emptied before the report could not be written.
-      if (created) restore_companion();
-      app_.prompts().message(qs(family_.open_failure_message), msg::Critical,
-                             qs(family_.message_title));
-      file_.clear();
-      if (!first) return false;  // a later save: the result stays unsaved
-    }
-  }
   for (;;) {
     const bool first = file_.empty();
     if (first) {
@@ -140,17 +135,35 @@ bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {
     }
     // A file removed since the last save of the visit starts again with its
     // header where the designer says so.
-    const bool vanished = !first && family_.header_when_file_vanished &&
-                          !QFileInfo::exists(QString::fromStdString(file_));
+    std::error_code error;
+    const bool vanished = !first && family_.header_when_file_vanished && !std::filesystem::exists(file_, error);
     tell_unmappable(report);
-    if (write(first || vanished, report)) {
+    FileStatus written;
+    if (first && with_companion) {
+      bool declined = false;
+      written = create_with_companion(report, declined);
+      if (declined) {
+        file_.clear();
+        return false;
+      }
+    } else {
+      written = write(first || vanished, report);
+    }
+    if (written) {
       state = 2;
+      if (!with_companion || append_companion()) return true;
+      // The report is saved without its block: say so, and start a new
+      // result file at the next save.
+      const std::string& failed = companion_->block_failure_message.empty() ? family_.open_failure_message
+                                                                            : companion_->block_failure_message;
+      app_.prompts().message(qs(failed), msg::Critical, qs(family_.message_title));
+      file_.clear();
       return true;
     }
-    // The file could not be opened, written or closed: report it and ask
-    // for another name.  The file is as it was before (a new file is not
-    // there, an appended file has its old length).
-    app_.prompts().message(qs(family_.open_failure_message), msg::Critical, qs(family_.message_title));
+    // Nothing was written: every file is as it was (a new file is not there,
+    // an appended file has its old length).  Report it and ask for another
+    // name.
+    tell_failure(written);
     file_.clear();
     if (!first && !family_.later_failure_asks_again) return false;
   }

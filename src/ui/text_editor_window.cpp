@@ -15,6 +15,7 @@
 #include "design/result_file_family.h"
 #include "platform/gbk_text_file.h"
 #include "ui/common_dialog.h"
+#include "ui/file_names.h"
 #include "ui/fonts.h"
 #include "ui/prompt_service.h"
 
@@ -224,7 +225,7 @@ bool TextEditorWindow::write_to(const QString& path, bool replacements_agreed) {
         msg::YesNo + msg::Exclamation, kTitle);
     if (go_on != Answer::Yes) return false;
   }
-  const FileStatus status = write_file_bytes(path.toStdString(), bytes);
+  const FileStatus status = write_file_bytes(platform_path(path), bytes);
   if (!status.ok()) {
     prompts_.message(QStringLiteral("文件无法写入：%1").arg(path), msg::Critical, kTitle);
     return false;
@@ -240,7 +241,7 @@ bool TextEditorWindow::write_to(const QString& path, bool replacements_agreed) {
 }
 
 bool TextEditorWindow::changed_on_disk() const {
-  const auto now = read_file_bytes(path_.toStdString());
+  const auto now = read_file_bytes(platform_path(path_));
   // A file removed since is written again without a question: nothing on
   // disk is lost.
   if (!now) return false;

@@ -26,6 +26,7 @@
 
 #include "design/outcome.h"
 #include "ui/designer_shell.h"
+#include "ui/file_names.h"
 #include "wall/shear_wall_calculation.h"
 
 class QComboBox;
@@ -66,7 +67,7 @@ class Shear_form : public QDialog {
   double Asw_Area() const { return values_.Asw_Area; }
   double Asv_Area() const { return values_.Asv_Area; }
   const std::string& Wall_No() const { return values_.Wall_No; }
-  QString Save_File() const { return QString::fromStdString(results_.file); }
+  QString Save_File() const { return ui::path_text(results_.file); }
   ui::DesignerShell& shell() const { return *shell_; }
 
   // Controls.

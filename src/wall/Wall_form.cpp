@@ -17,6 +17,7 @@
 #include "print/print_window.h"
 #include "ui/window_placement.h"
 #include "ui/app_context.h"
+#include "ui/file_names.h"
 #include "ui/designer_controls.h"
 #include "ui/drawing_canvas.h"
 #include "ui/process_launcher.h"
@@ -510,7 +511,7 @@ bool Wall_form::mnu_save_shuju_Click() {
   d.Flags = kDataSaveFlags;
   const ui::FileDialogResult chosen = d.ShowSave();
   if (chosen.cancelled) return false;
-  const std::string path = chosen.file_name.toStdString();
+  const std::string path = ui::platform_path(chosen.file_name);
   if (!write_data_file(path, wall_)) {
     message(QStringLiteral("数据文件 %1 无法写入，数据未保存！").arg(chosen.file_name));
     return false;
@@ -529,7 +530,7 @@ void Wall_form::mnu_open_shujun_Click() {
   d.FilterIndex = kDataFileFilterIndex;
   const ui::FileDialogResult chosen = d.ShowOpen();
   if (chosen.cancelled) return;
-  const std::string path = chosen.file_name.toStdString();
+  const std::string path = ui::platform_path(chosen.file_name);
   const auto bytes = read_file_bytes(path);
   if (!bytes) return;
   DataFileRead read = read_data_file_bytes(*bytes, wall_);
@@ -561,7 +562,7 @@ void Wall_form::mnu_save_result_Click() {
   d.FileName = qs(Wall_Project_);
   const ui::FileDialogResult chosen = d.ShowSave();
   if (chosen.cancelled) return;
-  if (!write_result_file(chosen.file_name.toStdString(), wall_, *results_)) {
+  if (!write_result_file(ui::platform_path(chosen.file_name), wall_, *results_)) {
     message(QStringLiteral("结果文件 %1 无法写入，结果未保存！").arg(chosen.file_name));
   }
 }

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 
 #include "conformance/designer_conformance_suite.h"
+#include "platform/file_write.h"
 #include "platform/gbk_text_file.h"
 
 namespace kov::test {
@@ -129,7 +131,7 @@ TEST_P(DesignerConformance, UnsavedResultAsksOnceWhenLeavingAndFollowsTheAnswer)
     }
     if (c.file == FileScript::FailThenCancel) {
       ASSERT_EQ(asked.size(), asked_again ? 3u : 2u) << c.name;
-      EXPECT_EQ(asked[1].text, d().file_in_use) << c.name;
+      EXPECT_EQ(asked[1].text, cannot_write_text(t.dir.file("plain/result.out"), ENOTDIR)) << c.name;
     }
 
     EXPECT_EQ(std::filesystem::exists(t.dir.file("result.out")), c.written) << c.name;
@@ -223,7 +225,7 @@ TEST_P(DesignerConformance, FileThatCannotBeOpenedIsReportedAndTheDialogComesAga
   t.prompts.choose_file(path("plain") + "/result.out").answer_message(Answer::Ok).choose_file(path("good.out"));
   shell().command_save()->click();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, d().file_in_use);
+  EXPECT_EQ(messages()[0].text, cannot_write_text(t.dir.file("plain/result.out"), ENOTDIR));
   EXPECT_EQ(messages()[0].title, d().not_calculated.title);
   EXPECT_EQ(messages()[0].style, 16);
   EXPECT_EQ(file_dialogs(), 2u);
@@ -243,11 +245,46 @@ TEST_P(DesignerConformance, FullDeviceIsReportedAndTheResultStaysUnsaved) {
   t.prompts.choose_file(path("full.out")).answer_message(Answer::Ok).cancel_file();
   shell().command_save()->click();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, d().file_in_use);
+  EXPECT_EQ(messages()[0].text, cannot_write_text(t.dir.file("full.out"), ENOSPC));
   EXPECT_EQ(messages()[0].style, 16);
   EXPECT_EQ(file_dialogs(), 2u);
   EXPECT_EQ(shell().state(), 1);
   EXPECT_TRUE(shell().file().empty());
+}
+
+// A result file that another writer of the program holds (another window
+// appending to it) gets the designer's own "held by another program" text,
+// at a first save over it and at a later append; the file is left alone.
+TEST_P(DesignerConformance, FileHeldByAnotherWriterGetsTheDesignersInUseText) {
+  calculate();
+  write_bytes(t.dir.file("held.out"), "another window\r\n");
+  {
+    FileWrite other;
+    ASSERT_TRUE(other.open(t.dir.file("held.out"), FileWrite::Mode::Append));
+    t.prompts.choose_file(path("held.out")).answer_message(Answer::Ok).choose_file(path("good.out"));
+    shell().command_save()->click();
+  }
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text, d().file_in_use);
+  EXPECT_EQ(messages()[0].title, d().not_calculated.title);
+  EXPECT_EQ(messages()[0].style, 16);
+  EXPECT_EQ(bytes("held.out"), "another window\r\n");
+  ASSERT_EQ(shell().state(), 2);
+  const std::string saved = bytes("good.out");
+
+  calculate();
+  {
+    FileWrite other;
+    ASSERT_TRUE(other.open(t.dir.file("good.out"), FileWrite::Mode::Append));
+    t.prompts.answer_message(Answer::Ok);
+    // The designers that ask for another file after a later failure.
+    if (shell().profile().file.later_failure_asks_again) t.prompts.cancel_file();
+    shell().command_save()->click();
+  }
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1].text, d().file_in_use);
+  EXPECT_EQ(shell().state(), 1);
+  EXPECT_EQ(bytes("good.out"), saved);
 }
 
 // A refused text: Enter shows the box's message and, where the box's rule

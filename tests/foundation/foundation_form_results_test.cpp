@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <filesystem>
 
 #include "foundation/foundation_form_profile.h"
@@ -184,7 +185,8 @@ TEST_P(FoundationResults, ResultFileByteForByte) {
   EXPECT_EQ(test::read_bytes(t.dir.file("second.out")), utf8_to_gbk(expected_header() + shell().report() + "\r\n"));
 }
 
-// A later save that cannot append: the file-in-use message (stop icon),
+// A later save that cannot append: the message naming the file and the
+// reason (stop icon),
 // the file forgotten, the dialog again; cancelled, the result stays unsaved.
 TEST_P(FoundationResults, LaterSaveThatCannotAppendAsksForAnotherFile) {
   shell().command_cal()->click();
@@ -198,7 +200,7 @@ TEST_P(FoundationResults, LaterSaveThatCannotAppendAsksForAnotherFile) {
   shell().command_save()->click();
   const auto m = messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+  EXPECT_EQ(m[0].text, test::cannot_write_text(t.dir.file("zj.out"), EISDIR));
   EXPECT_EQ(m[0].title, GetParam().message_title);
   EXPECT_EQ(m[0].style, 16);
   EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);

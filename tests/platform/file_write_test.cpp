@@ -2,9 +2,15 @@
 // byte for byte as it was, and no temporary file stays behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/file_write.h"
@@ -153,16 +159,64 @@ TEST(FileWrite, ReplacementKeepsPermissionsAndSymbolicLinks) {
 }
 
 // A file that may not be written is not replaced either (the folder would
-// let the rename through).  The superuser may write any file.
+// let the rename through).  The superuser may write any file, so as root
+// the writers run in a child process that has given up the superuser's
+// rights for those of "nobody" (uid and gid 65534), who owns the file with
+// mode 0400 and may write the folder.
 TEST(FileWrite, ReadOnlyFileIsRefusedAndUntouched) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write a read-only file";
   TempDir dir;
   const std::string path = dir.file("kept.out");
   test::write_bytes(path, "kept");
   fs::permissions(path, fs::perms::owner_read);
-  for (const Writer writer : {Writer::Replace, Writer::Append, Writer::GbkCreate, Writer::GbkAppend}) {
-    EXPECT_EQ(write_with(writer, path, "x").failed_at, FileStep::Open);
+  const auto writers_refuse = [&] {
+    std::string faults;
+    for (const Writer writer : {Writer::Replace, Writer::Append, Writer::GbkCreate, Writer::GbkAppend}) {
+      const FileStatus st = write_with(writer, path, "x");
+      if (st.failed_at != FileStep::Open || st.held_elsewhere) {
+        faults += "writer " + std::to_string(static_cast<int>(writer)) + ": " + st.detail + "\n";
+      }
+    }
+    if (folder_contents(dir.path()) != std::map<std::string, std::string>{{"kept.out", "kept"}}) {
+      faults += "the folder changed\n";
+    }
+    return faults;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(writers_refuse(), "");
+    return;
   }
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  fs::permissions(dir.path(), fs::perms::all);
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child reports through the pipe and leaves by _exit(): no test
+    // framework teardown and no leak check run in it.
+    ::close(pipe_fds[0]);
+    std::string report;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      report = "skip: the superuser's rights could not be given up";
+    } else {
+      report = writers_refuse();
+    }
+    [[maybe_unused]] const ssize_t n = ::write(pipe_fds[1], report.data(), report.size());
+    ::close(pipe_fds[1]);
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
+  EXPECT_EQ(report, "");
   EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"kept.out", "kept"}}));
 }
 
@@ -211,6 +265,235 @@ TEST(FileWrite, WriterLeftWithoutClosingChangesNothing) {
     ASSERT_TRUE(w.print_line("more"));
   }
   EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"r.out", "old\r\n"}}));
+}
+
+// Appends by "another program" that takes no lock.
+void plain_append(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+
+// Two writers of one file.  A second write of this program finds the first
+// one's lock and is refused at once as "held elsewhere", leaving the file
+// alone; a program that takes no lock may still append, and a failed append
+// then never cuts its lines away: the file is cut back only while it is
+// exactly what the failed append made it.
+TEST(FileWrite, AppendHoldsItsFileAndAFailedOneNeverCutsAnotherWritersLines) {
+  enum class Other { None, Appends, Replaces };
+  for (const bool existing : {true, false}) {
+    for (const Other other : {Other::None, Other::Appends, Other::Replaces}) {
+      SCOPED_TRACE(std::string(existing ? "old file" : "new file") + ", other writer " +
+                   std::to_string(static_cast<int>(other)));
+      TempDir dir;
+      const std::string path = dir.file("result.out");
+      const std::string old_bytes = existing ? lines("old", 3) : "";
+      if (existing) test::write_bytes(path, old_bytes);
+      FileWrite first;
+      ASSERT_TRUE(first.open(path, FileWrite::Mode::Append));
+      ASSERT_TRUE(first.write(lines("first", 2)));
+      // A second writer of this program: every kind is refused, nothing written.
+      for (const Writer writer : {Writer::Replace, Writer::Append, Writer::GbkCreate, Writer::GbkAppend}) {
+        const FileStatus second = write_with(writer, path, "second\r\n");
+        EXPECT_EQ(second.failed_at, FileStep::Open) << static_cast<int>(writer);
+        EXPECT_TRUE(second.held_elsewhere) << static_cast<int>(writer);
+        EXPECT_NE(second.detail.find(path), std::string::npos) << second.detail;
+      }
+      EXPECT_EQ(read_bytes(path), old_bytes + lines("first", 2));
+      // The other program, which takes no lock.
+      std::string expected = old_bytes;
+      if (other == Other::Appends) {
+        plain_append(path, "other\r\n");
+        expected = old_bytes + lines("first", 2) + "other\r\n";
+      } else if (other == Other::Replaces) {
+        test::write_bytes(dir.file("saved.new"), "saved whole\r\n");
+        fs::rename(dir.file("saved.new"), path);
+        expected = "saved whole\r\n";
+      }
+      {
+        ScopedFileWriteFault fault({path, std::nullopt, true, false});
+        EXPECT_EQ(first.commit().failed_at, FileStep::Sync);
+      }
+      const bool gone = !existing && other == Other::None;  // the failed append had made it
+      using Folder = std::map<std::string, std::string>;
+      EXPECT_EQ(folder_contents(dir.path()), (gone ? Folder{} : Folder{{"result.out", expected}}));
+      // The lock went with the failed write.
+      EXPECT_TRUE(append_file_bytes(path, "later\r\n"));
+    }
+  }
+}
+
+// A program being run (this test's own) is held by the system: an append
+// to it is refused as "held elsewhere".  (A replacement takes its name from
+// it, which the system allows.)  A fault that lets no byte through guards
+// the program in case the system let the append open it.
+TEST(FileWrite, RunningProgramIsHeldElsewhere) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  ScopedFileWriteFault guard({self, 0, false, false});
+  const FileStatus st = write_with(Writer::Append, self, "x");
+  ASSERT_FALSE(st.ok());
+  if (st.failed_at == FileStep::Write) GTEST_SKIP() << "this system lets a running program be written";
+  EXPECT_EQ(st.failed_at, FileStep::Open) << st.detail;
+  EXPECT_EQ(st.error, ETXTBSY) << st.detail;
+  EXPECT_TRUE(st.held_elsewhere) << st.detail;
+}
+
+// A file replaced by a process that may give files away keeps its owner and
+// group.
+TEST(FileWrite, ReplacementKeepsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+  TempDir dir;
+  const std::string a = dir.file("a.out");
+  const std::string b = dir.file("b.out");
+  for (const std::string& path : {a, b}) {
+    test::write_bytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
+  }
+  ASSERT_TRUE(write_file_bytes(a, "new"));
+  // Two files of one save, and one of them put back after the other failed.
+  FileWrite first, second;
+  ASSERT_TRUE(first.open(a, FileWrite::Mode::Replace));
+  ASSERT_TRUE(first.write("newer"));
+  ASSERT_TRUE(second.open(b, FileWrite::Mode::Replace));
+  {
+    ScopedFileWriteFault fault({b, std::nullopt, false, true});
+    EXPECT_EQ(commit_all({&first, &second}).failed_at, FileStep::Replace);
+  }
+  for (const std::string& path : {a, b}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u) << path;
+    EXPECT_EQ(st.st_gid, 1234u) << path;
+  }
+  EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"a.out", "new"}, {"b.out", "old"}}));
+}
+
+// A name as long as the folder allows (255 bytes here) is written; the
+// temporary and kept names beside it are shortened to fit.  80 and 85
+// Chinese characters are 240 and 255 bytes.
+TEST(FileWrite, LongNamesAreWritten) {
+  for (const int characters : {80, 85}) {
+    std::string name;
+    for (int i = 0; i < characters; ++i) name += "梁";
+    ASSERT_EQ(name.size(), static_cast<std::size_t>(3 * characters));
+    TempDir dir;
+    const std::string path = dir.file(name);
+    const std::string other = dir.file(name.substr(3) + "x");
+    ASSERT_TRUE(write_file_bytes(path, "one\r\n")) << characters;
+    ASSERT_TRUE(append_file_bytes(path, "two\r\n")) << characters;
+    test::write_bytes(other, "old");
+    FileWrite a, b;
+    ASSERT_TRUE(a.open(path, FileWrite::Mode::Replace));
+    ASSERT_TRUE(a.write("whole\r\n"));
+    ASSERT_TRUE(b.open(other, FileWrite::Mode::Replace));
+    ASSERT_TRUE(b.write("new"));
+    ASSERT_TRUE(commit_all({&a, &b})) << characters;
+    EXPECT_EQ(folder_contents(dir.path()),
+              (std::map<std::string, std::string>{{name, "whole\r\n"}, {name.substr(3) + "x", "new"}}));
+  }
+}
+
+// A new name is made durable by flushing its folder: after a rename, and
+// after an append that created the file.
+TEST(FileWrite, NewNamesFlushTheirFolder) {
+  TempDir dir;
+  const std::string path = dir.file("r.out");
+  ScopedFileWriteFault watch({path, std::nullopt, false, false});
+  ASSERT_TRUE(append_file_bytes(path, "created\r\n"));
+  EXPECT_EQ(watch.folder_syncs(), 1);
+  ASSERT_TRUE(append_file_bytes(path, "appended\r\n"));
+  EXPECT_EQ(watch.folder_syncs(), 1);
+  ASSERT_TRUE(write_file_bytes(path, "replaced\r\n"));
+  EXPECT_EQ(watch.folder_syncs(), 2);
+}
+
+// Two files written as one save: either both are replaced or both stay as
+// they were, whatever step fails for either file, with no file left over;
+// where an old file cannot be put back, the failure says so and names the
+// file that keeps its bytes.
+TEST(FileWrite, FilesCommittedTogetherChangeTogetherOrNotAtAll) {
+  const std::string first_new = lines("result", 5);
+  const std::string second_new = lines("data", 40);
+  struct Case {
+    std::string name;
+    std::vector<FileWriteFault> faults;  // innermost last
+    FileStep step;
+  };
+  std::vector<Case> cases;
+  for (std::size_t n = 0; n < second_new.size(); n += 37) {
+    cases.push_back({"every file full after " + std::to_string(n) + " bytes", {{"", n, false, false}}, FileStep::Write});
+  }
+  cases.push_back({"flush fails", {{"", std::nullopt, true, false}}, FileStep::Sync});
+  cases.push_back({"every rename fails", {{"", std::nullopt, false, true}}, FileStep::Replace});
+  cases.push_back({"second rename fails", {{"b.dat", std::nullopt, false, true}}, FileStep::Replace});
+  {
+    FileWriteFault no_links{"a.out", std::nullopt, false, false};
+    no_links.no_hard_links = true;
+    cases.push_back({"second rename fails, no hard links", {{"b.dat", std::nullopt, false, true}, no_links},
+                     FileStep::Replace});
+    FileWriteFault no_restore{"a.out", std::nullopt, false, false};
+    no_restore.fail_restore = true;
+    cases.push_back({"second rename fails, first cannot be put back",
+                     {{"b.dat", std::nullopt, false, true}, no_restore}, FileStep::Restore});
+  }
+  for (const bool existing : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + (existing ? ", old files" : ", new files"));
+      TempDir dir;
+      const std::string a = dir.file("a.out");
+      const std::string b = dir.file("b.dat");
+      if (existing) {
+        test::write_bytes(a, "old result");
+        test::write_bytes(b, "old data");
+      }
+      const auto before = folder_contents(dir.path());
+      std::vector<std::unique_ptr<ScopedFileWriteFault>> faults;
+      for (FileWriteFault f : c.faults) {
+        if (!f.path.empty()) f.path = dir.file(f.path);
+        faults.push_back(std::make_unique<ScopedFileWriteFault>(f));
+      }
+      FileStatus st;
+      {
+        // A write that failed before the commit is undone as it goes.
+        FileWrite first, second;
+        st = first.open(a, FileWrite::Mode::Replace);
+        if (st) st = first.write(first_new);
+        if (st) st = second.open(b, FileWrite::Mode::Replace);
+        if (st) st = second.write(second_new);
+        if (st) st = commit_all({&first, &second});
+      }
+      while (!faults.empty()) faults.pop_back();  // innermost first
+      EXPECT_EQ(st.failed_at, c.step) << st.detail;
+      if (c.step != FileStep::Restore) {
+        EXPECT_EQ(folder_contents(dir.path()), before);
+        continue;
+      }
+      // The result file could not be put back: the failure names both
+      // files, the new result file stands, the data file is as it was, and
+      // the old result is in the file named.
+      EXPECT_NE(st.detail.find(b), std::string::npos) << st.detail;
+      EXPECT_NE(st.detail.find(a), std::string::npos) << st.detail;
+      std::map<std::string, std::string> expected{{"a.out", first_new}};
+      if (existing) {
+        ASSERT_FALSE(st.kept.empty());
+        expected["b.dat"] = "old data";
+        expected[st.kept.substr(st.kept.rfind('/') + 1)] = "old result";
+      } else {
+        EXPECT_TRUE(st.kept.empty());
+      }
+      EXPECT_EQ(folder_contents(dir.path()), expected);
+    }
+  }
+  // Without a fault both are replaced, and no kept old file stays.
+  TempDir dir;
+  test::write_bytes(dir.file("a.out"), "old result");
+  FileWrite first, second;
+  ASSERT_TRUE(first.open(dir.file("a.out"), FileWrite::Mode::Replace));
+  ASSERT_TRUE(first.write(first_new));
+  ASSERT_TRUE(second.open(dir.file("b.dat"), FileWrite::Mode::Replace));
+  ASSERT_TRUE(commit_all({&first, &second}));
+  EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"a.out", first_new}, {"b.dat", ""}}));
 }
 
 }  // namespace

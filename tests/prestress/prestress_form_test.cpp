@@ -33,7 +33,6 @@ using test::UiTestContext;
 using ui::Answer;
 
 const QString kNotCalculated = QStringLiteral("请先计算，然后再存盘！");
-const QString kFileInUse = QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !");
 
 QStringList items_of(const QComboBox* list) {
   QStringList out;
@@ -537,7 +536,11 @@ TEST_F(PrestressWindow, ReadOnlyFolderGivesTheMessageAndTheDialogAgain) {
   form->command_save()->click();
   std::filesystem::permissions(t.dir.path() / "locked", std::filesystem::perms::owner_all);
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, kFileInUse);
+  // The message names the file and the system's reason (which of them
+  // depends on the folder).
+  EXPECT_TRUE(messages()[0].text.startsWith(QStringLiteral("文件无法写入：") +
+                                            QString::fromStdString((folder / "kov_result.out").string() + ": ")))
+      << messages()[0].text.toStdString();
   EXPECT_EQ(messages()[0].title, QStringLiteral("预应力梁截面设计"));
   EXPECT_EQ(messages()[0].style, 16);
   EXPECT_EQ(file_dialogs(), 2u);

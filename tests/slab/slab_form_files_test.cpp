@@ -3,7 +3,13 @@
 // fail; and the batch run from a data file through the window.
 #include <QAction>
 #include <QPushButton>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "app/structure_form.h"
 #include "platform/file_write.h"
@@ -118,7 +124,7 @@ TEST_F(SlabWindow, DataFileNameBesideTheResultFile) {
   t.prompts.choose_file(path("same.tmp")).answer_message(Answer::Ok).choose_file(path("good.out"));
   form->shell().command_save()->click();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, kFileInUse);
+  EXPECT_EQ(messages()[0].text, QStringLiteral("文件无法写入：") + path("same.tmp") + QStringLiteral(": 数据文件与结果文件同名"));
   EXPECT_EQ(messages()[0].style, ui::msg::Critical);
   EXPECT_FALSE(std::filesystem::exists(t.dir.file("same.tmp")));
   EXPECT_EQ(t.app.shared().slab.Result_File, t.dir.file("good.out"));
@@ -134,7 +140,7 @@ TEST_F(SlabWindow, FailedSavesAreReportedAndNeverLoseWhatWasWritten) {
   t.prompts.choose_file(path("held.out")).answer_message(Answer::Ok).choose_file(path("r.out"));
   form->shell().command_save()->click();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, kFileInUse);
+  EXPECT_EQ(messages()[0].text, test::cannot_write_text(t.dir.file("held.tmp"), EISDIR));
   EXPECT_FALSE(std::filesystem::exists(t.dir.file("held.out")));
   EXPECT_EQ(state(), 2);
 
@@ -168,12 +174,15 @@ TEST_F(SlabWindow, FailedSavesAreReportedAndNeverLoseWhatWasWritten) {
   t.prompts.answer_message(Answer::Ok);
   form->shell().command_save()->click();
   ASSERT_EQ(messages().size(), 3u);
-  EXPECT_EQ(messages()[2].text, kFileInUse);
+  EXPECT_EQ(messages()[2].text, test::cannot_write_text(t.dir.file("s.out"), EISDIR));
   EXPECT_EQ(state(), 1);
   EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
   EXPECT_EQ(dialogs().size(), 3u);
   EXPECT_EQ(t.prompts.pending(), 0u);
 }
+
+// A slab data file of one block, as the batch reads it.
+const std::string kOldData = "    第 9块板数据\r\nB9\r\n 1, 20,210\r\n3.0,3.0,100,15\r\n 1, 0, 0,1.0\r\n 2, 2, 2, 2\r\n10\r\n";
 
 // Writes that fail part-way (the disk fills after a few bytes, or the flush
 // fails): the result file and the data file beside it are byte for byte as
@@ -183,8 +192,10 @@ TEST_F(SlabWindow, WritesThatFailPartWayLeaveBothFilesAsTheyWere) {
     const char* name;
     std::optional<std::size_t> after_bytes;
     bool sync;
+    int error;  // the system's reason it gives
   };
-  const Fault faults[] = {{"disk full after 50 bytes", 50, false}, {"flush to disk fails", std::nullopt, true}};
+  const Fault faults[] = {{"disk full after 50 bytes", 50, false, ENOSPC},
+                          {"flush to disk fails", std::nullopt, true, EIO}};
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.name);
     open();
@@ -192,9 +203,9 @@ TEST_F(SlabWindow, WritesThatFailPartWayLeaveBothFilesAsTheyWere) {
     const std::string out = t.dir.file("w.out");
     const std::string tmp = t.dir.file("w.tmp");
     // First save over an old result file and an old data file: the result
-    // file fails, and the data file the save had emptied gets its bytes back.
+    // file fails, and neither file changes.
     test::write_bytes(out, "old result\r\n");
-    test::write_bytes(tmp, "old data\r\n");
+    test::write_bytes(tmp, kOldData);
     form->shell().command_cal()->click();
     {
       ScopedFileWriteFault fault({out, f.after_bytes, f.sync, false});
@@ -203,10 +214,10 @@ TEST_F(SlabWindow, WritesThatFailPartWayLeaveBothFilesAsTheyWere) {
       EXPECT_GT(fault.hits(), 0);
     }
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, kFileInUse);
+    EXPECT_EQ(messages()[0].text, test::cannot_write_text(out, f.error));
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(test::read_bytes(out), "old result\r\n");
-    EXPECT_EQ(test::read_bytes(tmp), "old data\r\n");
+    EXPECT_EQ(test::read_bytes(tmp), kOldData);
 
     // A good first save, then a later save whose block fails half-way: the
     // report is in the result file, the data file is cut back to its one
@@ -246,12 +257,161 @@ TEST_F(SlabWindow, WritesThatFailPartWayLeaveBothFilesAsTheyWere) {
       EXPECT_GT(fault.hits(), 0);
     }
     ASSERT_EQ(messages().size(), 3u);
-    EXPECT_EQ(messages()[2].text, kFileInUse);
+    EXPECT_EQ(messages()[2].text, test::cannot_write_text(out, f.error));
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(test::read_bytes(out), result_before);
     EXPECT_EQ(test::read_bytes(tmp), data_before);
     EXPECT_EQ(t.prompts.pending(), 0u);
   }
+}
+
+// A first save over an old result file and an old data file, with every
+// file of the save failing after N bytes for every N up to the result
+// file's length, a flush that fails, a rename that fails for either file,
+// and a result file that cannot be put back: a save that failed leaves both
+// files as they were (or says which file keeps the old result).
+TEST_F(SlabWindow, FirstSaveThatFailsAnywhereLeavesBothFilesAsTheyWere) {
+  const std::string out = t.dir.file("w.out");
+  const std::string tmp = t.dir.file("w.tmp");
+  const std::string old_result = "old result\r\n";
+  const auto folder = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(t.dir.path())) {
+      files[e.path().filename().string()] = test::read_bytes(e.path().string());
+    }
+    return files;
+  };
+  test::write_bytes(out, old_result);
+  test::write_bytes(tmp, kOldData);
+  const auto before = folder();
+  form->shell().command_cal()->click();
+  const std::string result = utf8_to_gbk(header() + report() + "\r\n");
+  const auto save_fails = [&](const std::vector<FileWriteFault>& faults, const QString& message) {
+    t.prompts.clear_records();
+    {
+      std::vector<std::unique_ptr<ScopedFileWriteFault>> scoped;
+      for (const FileWriteFault& f : faults) scoped.push_back(std::make_unique<ScopedFileWriteFault>(f));
+      t.prompts.choose_file(path("w.out")).answer_message(Answer::Ok).cancel_file();
+      form->shell().command_save()->click();
+      while (!scoped.empty()) scoped.pop_back();  // innermost first
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, message);
+    EXPECT_EQ(state(), 1);
+    EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
+    EXPECT_EQ(t.prompts.pending(), 0u);
+  };
+  for (std::size_t n = 0; n < result.size(); ++n) {
+    SCOPED_TRACE("every file full after " + std::to_string(n) + " bytes");
+    save_fails({{"", n, false, false}}, test::cannot_write_text(out, ENOSPC));
+    ASSERT_EQ(folder(), before);
+  }
+  save_fails({{"", std::nullopt, true, false}}, test::cannot_write_text(out, EIO));
+  EXPECT_EQ(folder(), before);
+  save_fails({{"", std::nullopt, false, true}}, test::cannot_write_text(out, EIO));
+  EXPECT_EQ(folder(), before);
+  // The result file is in place when the data file's rename fails: it is
+  // put back.
+  save_fails({{tmp, std::nullopt, false, true}}, test::cannot_write_text(tmp, EIO));
+  EXPECT_EQ(folder(), before);
+  // Another window appending to the data file holds it: the slab's own
+  // text, and nothing written.
+  {
+    FileWrite other;
+    ASSERT_TRUE(other.open(tmp, FileWrite::Mode::Append));
+    save_fails({}, kFileInUse);
+  }
+  EXPECT_EQ(folder(), before);
+  // ... and when putting it back fails too, the message says where the old
+  // result is kept.
+  FileWriteFault no_restore{out, std::nullopt, false, false};
+  no_restore.fail_restore = true;
+  t.prompts.clear_records();
+  {
+    ScopedFileWriteFault rename_fails({tmp, std::nullopt, false, true});
+    ScopedFileWriteFault restore_fails(no_restore);
+    t.prompts.choose_file(path("w.out")).answer_message(Answer::Ok).cancel_file();
+    form->shell().command_save()->click();
+  }
+  ASSERT_EQ(messages().size(), 1u);
+  const QString text = messages()[0].text;
+  EXPECT_TRUE(text.startsWith(test::cannot_write_text(tmp, EIO) + QStringLiteral("\n") +
+                              QString::fromStdString(out + ": " + std::strerror(EIO)) +
+                              QStringLiteral("\n原来的文件保存在：")))
+      << text.toStdString();
+  const std::string kept = text.mid(text.lastIndexOf(QStringLiteral("：")) + 1).toStdString();
+  EXPECT_EQ(test::read_bytes(kept), old_result);
+  EXPECT_EQ(test::read_bytes(out), result);
+  EXPECT_EQ(test::read_bytes(tmp), kOldData);
+  EXPECT_EQ(state(), 1);
+  std::filesystem::remove(kept);
+
+  // Without a fault the same save writes both.
+  test::write_bytes(out, old_result);
+  t.prompts.choose_file(path("w.out"));
+  form->shell().command_save()->click();
+  EXPECT_EQ(state(), 2);
+  EXPECT_EQ(test::read_bytes(out), result);
+  EXPECT_EQ(gbk_to_utf8(test::read_bytes(tmp)).rfind("    第 1块板数据\r\n", 0), 0u);
+  EXPECT_EQ(folder().size(), 2u);
+}
+
+// A file of the data file's name that is not a slab data file is replaced
+// only when the user says so; No ends the save with nothing written.  An
+// empty file or a slab data file is replaced without a question.
+TEST_F(SlabWindow, FirstSaveAsksBeforeReplacingAFileThatIsNotSlabData) {
+  const std::string tmp = t.dir.file("notes.tmp");
+  const std::string notes = "会议记录\r\n";
+  const QString question = QStringLiteral("文件“") + path("notes.tmp") +
+                           QStringLiteral("”已经存在，它不是板的数据文件。\n是否用新的数据文件替换它？");
+  test::write_bytes(tmp, notes);
+  form->shell().command_cal()->click();
+  t.prompts.choose_file(path("notes.out")).answer_message(Answer::No);
+  form->shell().command_save()->click();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text, question);
+  EXPECT_EQ(messages()[0].style, ui::msg::YesNo + ui::msg::Question);
+  EXPECT_EQ(state(), 1);
+  EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
+  EXPECT_EQ(dialogs().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.file("notes.out")));
+  EXPECT_EQ(test::read_bytes(tmp), notes);
+
+  t.prompts.choose_file(path("notes.out")).answer_message(Answer::Yes);
+  form->shell().command_save()->click();
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1].text, question);
+  EXPECT_EQ(state(), 2);
+  EXPECT_EQ(gbk_to_utf8(test::read_bytes(tmp)).rfind("    第 1块板数据\r\n", 0), 0u);
+
+  // The next visit saves beside the slab data file just written, and beside
+  // an empty one, without a question.
+  for (const bool empty : {false, true}) {
+    if (empty) test::write_bytes(tmp, "");
+    open();
+    form->shell().command_cal()->click();
+    t.prompts.choose_file(path("notes.out"));
+    form->shell().command_save()->click();
+    EXPECT_EQ(state(), 2) << empty;
+  }
+  EXPECT_EQ(messages().size(), 2u);
+  EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
+// A Chinese file name chosen in the dialog reaches the disk as the same
+// name, for the result file and the data file beside it.
+TEST_F(SlabWindow, ChineseFileNamesAreWrittenUnderTheirOwnNames) {
+  form->shell().command_cal()->click();
+  t.prompts.choose_file(path("楼板计算.东区.out"));
+  form->shell().command_save()->click();
+  ASSERT_EQ(state(), 2);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(t.dir.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"楼板计算.tmp", "楼板计算.东区.out"}));
+  EXPECT_EQ(test::read_bytes(t.dir.file("楼板计算.东区.out")), utf8_to_gbk(header() + report() + "\r\n"));
+  EXPECT_EQ(t.app.shared().slab.Data_File, t.dir.file("楼板计算.tmp"));
+  EXPECT_EQ(t.app.shared().slab.Result_File, t.dir.file("楼板计算.东区.out"));
 }
 
 // ---------------------------------------------------------------------------

@@ -42,7 +42,7 @@ struct DesignerDescriptor {
   int save_flags = 0;
   // The prompts of the result cycle.
   ExpectedPrompt not_calculated;  // Save before a calculation
-  QString file_in_use;            // a file that cannot be written (error icon, title as not_calculated)
+  QString file_in_use;            // a file another program holds (error icon, title as not_calculated)
   ExpectedPrompt return_question;
   ExpectedPrompt close_question;
   QString viewer_caption;

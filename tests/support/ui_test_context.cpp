@@ -1,10 +1,16 @@
 #include "support/ui_test_context.h"
 
+#include <cstring>
+
 namespace kov::test {
 
 PdfPrinterAccess::PdfPrinterAccess(const std::string& pdf_path) : path_(pdf_path) {
   printer_.setOutputFormat(QPrinter::PdfFormat);
   printer_.setOutputFileName(QString::fromStdString(pdf_path));
+}
+
+QString cannot_write_text(const std::string& path, int error) {
+  return QStringLiteral("文件无法写入：") + QString::fromLocal8Bit(path + ": " + std::strerror(error));
 }
 
 UiTestContext::UiTestContext()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/scripted_prompts.h"
@@ -44,6 +45,11 @@ class RecordingLauncher : public ui::ProcessLauncher {
   std::vector<Start> starts;
   bool succeed = true;
 };
+
+// What a save tells of a file that could not be written for the system's
+// reason `error` ("文件无法写入：<file>: <reason>"), where no other program
+// holds the file.
+QString cannot_write_text(const std::string& path, int error);
 
 struct UiTestContext {
   UiTestContext();

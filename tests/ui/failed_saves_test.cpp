@@ -4,8 +4,10 @@
 // byte as it was before the save.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/file_write.h"
 #include "platform/gbk_text_file.h"
@@ -30,12 +32,14 @@ struct Fault {
   std::optional<std::size_t> after_bytes;
   bool sync = false;
   bool rename = false;
+  int error = 0;      // the system's reason it gives
+  bool held = false;  // another writer holds the file instead
 };
 const Fault kFaults[] = {
-    {"disk full at once", 0},
-    {"disk full after 10 bytes", 10},
-    {"flush to disk fails", std::nullopt, true},
-    {"rename fails", std::nullopt, false, true},
+    {"disk full at once", 0, false, false, ENOSPC},
+    {"disk full after 10 bytes", 10, false, false, ENOSPC},
+    {"flush to disk fails", std::nullopt, true, false, EIO},
+    {"rename fails", std::nullopt, false, true, EIO},
 };
 
 // 300 GBK lines: the report the editor lost the tail of when it wrote in place.
@@ -102,12 +106,18 @@ design::ResultFileFamily family() {
 // A new result file, one that replaces an existing file (after the dialog's
 // overwrite question), and a report appended at a later save: a failed write
 // leaves the file as it was (an appended file cut back to its old length),
-// the result unsaved, and the dialog comes again (cancelled here).
+// the result unsaved, and the dialog comes again (cancelled here).  The
+// message names the file and the system's reason; the designer's "held by
+// another program" text is kept for a file another writer holds.
 TEST(FailedSaves, ResultFileNewOverwrittenOrAppendedIsLeftAsItWas) {
   enum class Save { New, Overwrite, Append };
+  std::vector<Fault> faults(std::begin(kFaults), std::end(kFaults));
+  faults.push_back({"held by another writer", std::nullopt, false, false, 0, true});
   for (const Save kind : {Save::New, Save::Overwrite, Save::Append}) {
-    for (const Fault& f : kFaults) {
+    for (const Fault& f : faults) {
       if (kind == Save::Append && f.rename) continue;  // an append renames nothing
+      const bool is_held = f.held;
+      if (kind == Save::New && is_held) continue;  // no file to hold
       SCOPED_TRACE(std::string(f.name) + ", save kind " + std::to_string(static_cast<int>(kind)));
       test::UiTestContext t;
       t.app.set_today([] { return QDate(2026, 12, 12); });
@@ -124,17 +134,22 @@ TEST(FailedSaves, ResultFileNewOverwrittenOrAppendedIsLeftAsItWas) {
       const auto before = folder_contents(t.dir.path());
       {
         ScopedFileWriteFault fault({path, f.after_bytes, f.sync, f.rename});
+        FileWrite other;  // another window's append under way
+        if (is_held) {
+          ASSERT_TRUE(other.open(path, FileWrite::Mode::Append));
+        }
         if (kind != Save::Append) t.prompts.choose_file(QString::fromStdString(path));
         t.prompts.answer_message(ui::Answer::Ok).cancel_file();
         EXPECT_FALSE(saver.save(state, "梁编号：2Lx\r\n  As= 2328 mm^2"));
-        EXPECT_GT(fault.hits(), 0);
+        EXPECT_EQ(fault.hits() > 0, !is_held);
       }
       EXPECT_EQ(state, 1);
       EXPECT_TRUE(file.empty());
       EXPECT_EQ(folder_contents(t.dir.path()), before);
       const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+      EXPECT_EQ(messages[0].text, is_held ? QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !")
+                                          : test::cannot_write_text(path, f.error));
       EXPECT_EQ(messages[0].style, ui::msg::Critical);
       EXPECT_EQ(t.prompts.pending(), 0u);
     }

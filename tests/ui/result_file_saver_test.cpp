@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/file_write.h"
 #include "platform/gbk_text_file.h"
 #include "support/ui_test_context.h"
 #include "ui/result_file_saver.h"
@@ -143,7 +145,7 @@ TEST_F(SaverTest, FileThatCannotBeOpenedIsReportedAndTheDialogComesAgain) {
   ASSERT_TRUE(saver.save(state, "r"));
   const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+  EXPECT_EQ(messages[0].text, test::cannot_write_text(t.dir.file("plain/beam.out"), ENOTDIR));
   EXPECT_EQ(messages[0].title, QStringLiteral("梁截面设计"));
   EXPECT_EQ(messages[0].style, 16);
   EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 2u);
@@ -182,7 +184,41 @@ TEST_F(SaverTest, LaterFailureWithoutAskingAgainEndsTheSave) {
   EXPECT_EQ(t.prompts.records_of(ScriptedPrompts::Kind::File).size(), 1u);
   const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+  EXPECT_EQ(messages[0].text, test::cannot_write_text(t.dir.file("held.out"), EISDIR));
+  EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
+// The family's "held by another program" text stands where another writer
+// really holds the file: at the first save over it and at a later append.
+// The file is left alone, and the save goes through once the other write
+// has ended.
+TEST_F(SaverTest, FileHeldByAnotherWriterGetsTheInUseText) {
+  const std::string held = t.dir.file("held.out");
+  test::write_bytes(held, "other window\r\n");
+  {
+    FileWrite other;
+    ASSERT_TRUE(other.open(held, FileWrite::Mode::Append));
+    t.prompts.choose_file(path("held.out")).answer_message(ui::Answer::Ok).cancel_file();
+    EXPECT_FALSE(saver.save(state, "first"));
+  }
+  EXPECT_EQ(test::read_bytes(held), "other window\r\n");
+  t.prompts.choose_file(path("held.out"));
+  ASSERT_TRUE(saver.save(state, "first"));
+  state = 1;
+  {
+    FileWrite other;
+    ASSERT_TRUE(other.open(held, FileWrite::Mode::Append));
+    t.prompts.answer_message(ui::Answer::Ok).cancel_file();
+    EXPECT_FALSE(saver.save(state, "second"));
+  }
+  EXPECT_EQ(test::read_bytes(held), utf8_to_gbk(expected_beam_header() + "first\r\n"));
+  const auto messages = t.prompts.records_of(ScriptedPrompts::Kind::Message);
+  ASSERT_EQ(messages.size(), 2u);
+  for (const auto& m : messages) {
+    EXPECT_EQ(m.text, QStringLiteral(" 文件已经被其它程序打开,请换一个文件名 !"));
+    EXPECT_EQ(m.style, ui::msg::Critical);
+  }
+  EXPECT_EQ(state, 1);
   EXPECT_EQ(t.prompts.pending(), 0u);
 }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/structure_form.h"
@@ -307,7 +308,8 @@ TEST_F(TankWindow, ALaterVisitAppendsWithoutTheDialog) {
 }
 
 // A result file that cannot be written (here a folder of that name) gives
-// the critical message and the Save As dialog again; the file then chosen
+// the critical message naming the file and the reason, and the Save As
+// dialog again; the file then chosen
 // gets the whole header.  A later save whose file became unusable starts
 // over the same way.  Meanwhile the results stay unsaved.
 TEST_F(TankWindow, FileThatCannotBeWrittenAsksForAnotherFile) {
@@ -317,7 +319,7 @@ TEST_F(TankWindow, FileThatCannotBeWrittenAsksForAnotherFile) {
   t.prompts.choose_file(path("busy.out")).answer_message(Answer::Ok).choose_file(path("good.out"));
   form->shell().command_save()->click();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].text, q(kTankFileBusy));
+  EXPECT_EQ(messages()[0].text, test::cannot_write_text(t.dir.file("busy.out"), EISDIR));
   EXPECT_EQ(messages()[0].title, q(kTankTitle));
   EXPECT_EQ(messages()[0].style, 16);  // critical icon, OK button
   const auto files = t.prompts.records_of(ScriptedPrompts::Kind::File);
