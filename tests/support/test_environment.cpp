@@ -26,9 +26,6 @@ void use_test_environment() {
   setenv("LANG", "C.UTF-8", 1);
   setenv("TZ", "UTC", 1);
   tzset();
-  // A tool a test starts (the OCR engine) works with one thread, so that
-  // tests run side by side on a loaded machine do not starve each other.
-  setenv("OMP_THREAD_LIMIT", "1", 0);
 }
 
 }  // namespace kov::test
