@@ -51,6 +51,10 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
   }
   const double margin = std::max({shown.width(), shown.height(), kLeastReachMargin});
   reach_ = shown.adjusted(-margin, -margin, margin, margin);
+  reach_left_ = reach_.left();
+  reach_top_ = reach_.top();
+  reach_right_ = reach_.right();
+  reach_bottom_ = reach_.bottom();
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -278,8 +282,9 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
   // Taken to the device at once: the mapping cannot change while lines are
   // held (a new scale paints them first).
-  QLineF device(to_device(x1, y1), to_device(x2, y2));
-  if (!(within_reach(device.p1()) && within_reach(device.p2())) && !cut_to_reach(device)) return;
+  const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
+  QLineF device(a, b);
+  if (!(within_reach(a) & within_reach(b)) && !cut_to_reach(device)) return;
   if (held_ == device_lines_.size()) flush_held();
   device_lines_[held_++] = device;
 }
@@ -297,34 +302,36 @@ void QtDrawingSurface::lines(const float* ends, std::size_t count) {
 std::size_t QtDrawingSurface::map_lines(const float* ends, std::size_t count, QLineF* out) const {
   const double wl = left_, wt = top_, ww = width_, wh = height_;
   const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  // (Held in locals: the lines written could alias the members.)
+  const double rl = reach_left_, rt = reach_top_, rr = reach_right_, rb = reach_bottom_;
   std::size_t written = 0;
-  QPointF end;  // the far end of the line before, on the device, not cut
+  double sx = 0, sy = 0, ex = 0, ey = 0;  // the line's ends on the device, not cut
   for (std::size_t i = 0; i < count; ++i, ends += 4) {
     // A polyline's line starts where the one before it ended (a stroke-font
     // glyph is mostly that): the same world point is the same device point,
     // taken over instead of mapped again.
-    const QPointF start =
-        i > 0 && std::bit_cast<std::uint32_t>(ends[0]) == std::bit_cast<std::uint32_t>(ends[-2]) &&
-                std::bit_cast<std::uint32_t>(ends[1]) == std::bit_cast<std::uint32_t>(ends[-1])
-            ? end
-            : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
-    end = QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh));
+    if (i > 0 && std::bit_cast<std::uint32_t>(ends[0]) == std::bit_cast<std::uint32_t>(ends[-2]) &&
+        std::bit_cast<std::uint32_t>(ends[1]) == std::bit_cast<std::uint32_t>(ends[-1])) {
+      sx = ex;
+      sy = ey;
+    } else {
+      sx = on_device(ends[0], wl, ww, dl, dw);
+      sy = on_device(ends[1], wt, wh, dt, dh);
+    }
+    ex = on_device(ends[2], wl, ww, dl, dw);
+    ey = on_device(ends[3], wt, wh, dt, dh);
     QLineF& line = out[written];
-    line = QLineF(start, end);
-    // Almost every line lies within reach as it is.
-    if (within_reach(start) && within_reach(end)) {
+    line = QLineF(sx, sy, ex, ey);
+    // Almost every line lies within reach as it is (all eight comparisons
+    // at once, without a branch for each; a coordinate that is not a
+    // number is never within).
+    if ((sx >= rl) & (sx <= rr) & (ex >= rl) & (ex <= rr) & (sy >= rt) & (sy <= rb) & (ey >= rt) & (ey <= rb)) {
       ++written;
     } else if (cut_to_reach(line)) {
       ++written;
     }
   }
   return written;
-}
-
-bool QtDrawingSurface::within_reach(const QPointF& p) const {
-  // (All four at once, without a branch for each; a coordinate that is not
-  // a number is never within.)
-  return (p.x() >= reach_.left()) & (p.x() <= reach_.right()) & (p.y() >= reach_.top()) & (p.y() <= reach_.bottom());
 }
 
 bool QtDrawingSurface::cut_to_reach(QLineF& line) const {

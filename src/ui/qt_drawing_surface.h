@@ -108,7 +108,11 @@ class QtDrawingSurface : public DrawingSurface {
   std::size_t map_lines(const float* ends, std::size_t count, QLineF* out) const;
   // The reach (reach_): whether a device point lies within it; a line cut
   // to it (false when nothing of it lies within, or an end is no number).
-  bool within_reach(const QPointF& p) const;
+  bool within_reach(const QPointF& p) const {
+    // (All four at once, without a branch for each; a coordinate that is
+    // not a number is never within.)
+    return (p.x() >= reach_left_) & (p.x() <= reach_right_) & (p.y() >= reach_top_) & (p.y() <= reach_bottom_);
+  }
   bool cut_to_reach(QLineF& line) const;
   enum class Reach { Within, Across, Off };
   // Where a device rectangle lies; one with a coordinate that is not a
@@ -138,6 +142,7 @@ class QtDrawingSurface : public DrawingSurface {
   // the chords of their part within it; a text lying wholly outside is
   // left out.
   QRectF reach_;
+  double reach_left_ = 0, reach_top_ = 0, reach_right_ = 0, reach_bottom_ = 0;  // its edges
   static constexpr double kLeastReachMargin = 64;  // device pixels, for a small device
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;

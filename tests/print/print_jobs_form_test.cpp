@@ -24,6 +24,7 @@
 #include "ui/pdf_print_file.h"
 #include "ui/printer_access.h"
 #include "ui/twips.h"
+#include "stair/luoxuan_form.h"
 #include "wall/Wall_form.h"
 #include "wall/Wall_information_form.h"
 
@@ -185,11 +186,11 @@ TEST(PrinterLike, KeepsTheChosenSettings) {
 }
 
 // Every ratio of paper millimetres to drawing units the dialog accepts, from
-// 1:1 up to just below its limit of 10^20, prints the calculated beam and
-// the basement wall into a PDF page that poppler reads without a syntax
-// error.  Far beyond the paper, a drawing is left out or cut before it
-// reaches the PDF writer, which cannot write coordinates of 10^9 dots and
-// more (from about 10000:1 on).
+// 1:1 up to just below its limit of 10^20, prints the calculated beam, the
+// basement wall and the spiral stair into a PDF page that poppler reads
+// without a syntax error.  Far beyond the paper, a drawing is left out or
+// cut before it reaches the PDF writer, which writes coordinates of some
+// 10^9 dots and more as broken numbers (from about 10000:1 on).
 TEST_F(PrintJobs, EveryAcceptedRatioWritesAWellFormedPage) {
   if (!test::poppler_installed()) GTEST_SKIP() << "poppler-utils is not installed";
   std::vector<QString> ratios;
@@ -197,28 +198,8 @@ TEST_F(PrintJobs, EveryAcceptedRatioWritesAWellFormedPage) {
   ratios.push_back(QStringLiteral("9999.99"));
   ratios.push_back(QStringLiteral("10000"));
   ratios.push_back(QStringLiteral("9.99e19"));
-  const std::string pdf = t.dir.file("ratio.pdf");
-  const auto print_at = [&](const QString& ratio) {
-    return [this, ratio, pdf](print_form& d) {
-      d.Option6()->click();
-      d.Text5()->setText(ratio);
-      d.Text6()->setText(QStringLiteral("1"));
-      t.prompts.choose_file(QString::fromStdString(pdf));
-      d.Command1()->click();
-    };
-  };
-  {
-    BeamWindow beam(t);
-    for (const QString& ratio : ratios) {
-      SCOPED_TRACE("beam at " + ratio.toStdString() + ":1");
-      std::filesystem::remove(pdf);
-      t.prompts.clear_records();
-      beam.print(t, print_at(ratio));
-      EXPECT_TRUE(messages().empty());
-      ASSERT_TRUE(ui::pdf_file_whole(QString::fromStdString(pdf)));
-      EXPECT_TRUE(test::poppler_reads(QString::fromStdString(pdf), 10));
-    }
-  }
+
+  BeamWindow beam(t);
   t.app.shared().Cal_State = 0;
   wall::Wall_form wall(t.app);
   wall.resize(ui::twips_to_px(12000), ui::twips_to_px(8400));
@@ -227,16 +208,38 @@ TEST_F(PrintJobs, EveryAcceptedRatioWritesAWellFormedPage) {
   wall.command_Click(0);
   wall.command_Click(1);
   wall.command_Click(2);
-  for (const QString& ratio : ratios) {
-    SCOPED_TRACE("wall at " + ratio.toStdString() + ":1");
-    std::filesystem::remove(pdf);
-    t.prompts.clear_records();
-    const auto inside = print_at(ratio);
-    t.prompts.on_modal([inside](QDialog& d) { inside(static_cast<print_form&>(d)); });
-    wall.command_Click(7);
-    EXPECT_TRUE(messages().empty());
-    ASSERT_TRUE(ui::pdf_file_whole(QString::fromStdString(pdf)));
-    EXPECT_TRUE(test::poppler_reads(QString::fromStdString(pdf), 10));
+  stair::luoxuan_form spiral(t.app);
+  spiral.show();
+  spiral.shell().command_cal()->click();
+  spiral.shell().display()->click();
+  struct Window {
+    const char* name;
+    std::function<void()> print;  // opens the print dialog
+  };
+  const Window windows[] = {
+      {"beam", [&] { beam.form.Label4_Click(8); }},
+      {"wall", [&] { wall.command_Click(7); }},
+      {"spiral stair", [&] { spiral.Command2()->click(); }},
+  };
+  const std::string pdf = t.dir.file("ratio.pdf");
+  for (const Window& w : windows) {
+    for (const QString& ratio : ratios) {
+      SCOPED_TRACE(std::string(w.name) + " at " + ratio.toStdString() + ":1");
+      std::filesystem::remove(pdf);
+      t.prompts.clear_records();
+      t.prompts.on_modal([&](QDialog& dialog) {
+        auto& d = static_cast<print_form&>(dialog);
+        d.Option6()->click();
+        d.Text5()->setText(ratio);
+        d.Text6()->setText(QStringLiteral("1"));
+        t.prompts.choose_file(QString::fromStdString(pdf));
+        d.Command1()->click();
+      });
+      w.print();
+      EXPECT_TRUE(messages().empty());
+      ASSERT_TRUE(ui::pdf_file_whole(QString::fromStdString(pdf)));
+      EXPECT_TRUE(test::poppler_reads(QString::fromStdString(pdf), 10));
+    }
   }
 }
 
