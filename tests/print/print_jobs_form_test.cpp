@@ -17,6 +17,7 @@
 
 #include "continuous_beam/Continue_Beam_form.h"
 #include "print/print_form.h"
+#include "stair/luoxuan_form.h"
 #include "support/poppler.h"
 #include "support/test_support.h"
 #include "support/ui_test_context.h"
@@ -24,9 +25,8 @@
 #include "ui/pdf_print_file.h"
 #include "ui/printer_access.h"
 #include "ui/twips.h"
-#include "stair/luoxuan_form.h"
 #include "wall/Wall_form.h"
-#include "wall/Wall_information_form.h"
+#include "wall_diagrams.h"
 
 namespace kov::print {
 namespace {
@@ -202,12 +202,7 @@ TEST_F(PrintJobs, EveryAcceptedRatioWritesAWellFormedPage) {
   BeamWindow beam(t);
   t.app.shared().Cal_State = 0;
   wall::Wall_form wall(t.app);
-  wall.resize(ui::twips_to_px(12000), ui::twips_to_px(8400));
-  wall.show();
-  t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
-  wall.command_Click(0);
-  wall.command_Click(1);
-  wall.command_Click(2);
+  test::show_wall_diagrams(t, wall);
   stair::luoxuan_form spiral(t.app);
   spiral.show();
   spiral.shell().command_cal()->click();
