@@ -42,6 +42,8 @@ std::unique_ptr<QPrinter> printer_like(const QPrinter& printer) {
     fresh->setPdfVersion(printer.pdfVersion());
   }
   fresh->setOutputFileName(printer.outputFileName());
+  // An empty file name may have sent it back to the system's printing.
+  if (fresh->outputFormat() != printer.outputFormat()) fresh->setOutputFormat(printer.outputFormat());
   fresh->setFullPage(printer.fullPage());
   fresh->setPageLayout(printer.pageLayout());
   fresh->setResolution(printer.resolution());
