@@ -285,7 +285,13 @@ void print_form::build_preview_panel() {
   Label10_->setObjectName(QStringLiteral("Label10"));
   Label10_->setFont(ui::songti_font(9));
   Label10_->setStyleSheet(grey);
-  place(Label10_, 6200, 1400, 2250, 300);
+  // The size of a drawing of four to six digits a side (a large ratio)
+  // does not fit one line of the panel: the label breaks it after
+  // "图形实际大小：" and is two lines high, its first line where the
+  // one-line text stands.
+  Label10_->setWordWrap(true);
+  Label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(Label10_, 6200, 1400, 2250, 600);
   Command5_ = new QPushButton(QStringLiteral("结束预览[&E]"), Picture1_);
   Command5_->setObjectName(QStringLiteral("Command5"));
   Command5_->setAutoDefault(false);
@@ -448,14 +454,19 @@ bool print_form::box_passes(QLineEdit* box, bool on_enter, QString* message) con
     *message = QStringLiteral("上边距限制在0-0.2倍的纸高，请重新输入！");
     return number && 0 <= v && v <= 0.2 * value_of(Text2_);
   }
-  // The ratio becomes a single-precision scale: numbers it cannot hold
-  // with room for the sheet's sizes are refused too (kRatioLimit).
-  if (box == Text5_ || on_enter) {
-    *message = QStringLiteral("请输入一个>1的正数");
-    return number && v >= 1 && v < kRatioLimit;
+  // The ratio's numbers: at least 1 (the drawing units' box takes 0.1 when
+  // it is left), and below kRatioLimit, beyond which a single-precision
+  // scale has no room for the sheet's sizes.  A number too large is told
+  // the whole range.
+  const bool whole_units = box == Text5_ || on_enter;
+  const double least = whole_units ? 1 : 0.1;
+  if (number && v >= kRatioLimit) {
+    static_assert(kRatioLimit == 1e20, "the message names the limit");
+    *message = whole_units ? QStringLiteral("请输入一个>1且<1E20的正数") : QStringLiteral("请输入一个>0.1且<1E20的正数");
+    return false;
   }
-  *message = QStringLiteral("请输入一个>0.1的正数");
-  return number && v >= 0.1 && v < kRatioLimit;
+  *message = whole_units ? QStringLiteral("请输入一个>1的正数") : QStringLiteral("请输入一个>0.1的正数");
+  return number && v >= least;
 }
 
 void print_form::show_box_message(const QString& text) {
@@ -593,8 +604,10 @@ void print_form::Command1_Click() {
   if (!settings_pass()) return;
   PrintOutcome outcome = PrintOutcome::Failed;
   QString file_name;
+  bool into_pdf = false;
   {
     QPrinter& printer = app_.printers().printer();
+    into_pdf = printer.outputFormat() == QPrinter::PdfFormat;
     ui::PdfPrintFile pdf(app_.prompts(), printer, title());
     // A cancelled choice of the PDF file ends the command quietly.
     if (!pdf.ready()) return;
@@ -610,6 +623,9 @@ void print_form::Command1_Click() {
       }
     }
   }
+  // The next job, from any window, starts on a printer the failed one has
+  // not spoilt (the printer has its own file name back by now).
+  if (into_pdf && outcome != PrintOutcome::Printed) app_.printers().renew_printer();
   if (outcome == PrintOutcome::FileNotWritten) {
     // A PDF file that could not be opened or was cut short (a read-only
     // folder, a full disk) is named, as the result viewer's print names it.
@@ -666,7 +682,9 @@ print_form::PrintOutcome print_form::print_page() {
   try {
     drawer->draw_print(canvas);
   } catch (...) {
-    // A job that failed midway is thrown away, not sent.
+    // A job that failed midway (its printer failed, or the drawing) is
+    // thrown away, not sent, with whatever lines the surface still holds.
+    surface.abandon();
     printer.abort();
     painter.end();
     return PrintOutcome::Failed;

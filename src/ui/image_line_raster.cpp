@@ -12,10 +12,6 @@
 
 namespace kov::ui {
 
-namespace {
-
-// Liang-Barsky: cuts the segment to the box [x0, x1] x [y0, y1]; false when
-// nothing of it lies inside.
 bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
   double t0 = 0, t1 = 1;
   const double dx = bx - ax, dy = by - ay;
@@ -41,8 +37,6 @@ bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, doubl
   by = sy + t1 * dy;
   return true;
 }
-
-}  // namespace
 
 bool image_lines_apply(const QPainter& painter) {
   if (!painter.isActive()) return false;

@@ -27,6 +27,36 @@ QPrinter& SystemPrinterAccess::printer() {
   return *printer_;
 }
 
+void SystemPrinterAccess::renew_printer() {
+  if (printer_) printer_ = printer_like(*printer_);
+}
+
+std::unique_ptr<QPrinter> printer_like(const QPrinter& printer) {
+  auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // The printer first (a system printer's name chooses its engine), then
+  // the output format, then what both engines take.
+  if (printer.outputFormat() == QPrinter::NativeFormat) {
+    fresh->setPrinterName(printer.printerName());
+  } else {
+    fresh->setOutputFormat(printer.outputFormat());
+    fresh->setPdfVersion(printer.pdfVersion());
+  }
+  fresh->setOutputFileName(printer.outputFileName());
+  // An empty file name may have sent it back to the system's printing.
+  if (fresh->outputFormat() != printer.outputFormat()) fresh->setOutputFormat(printer.outputFormat());
+  fresh->setFullPage(printer.fullPage());
+  fresh->setPageLayout(printer.pageLayout());
+  fresh->setResolution(printer.resolution());
+  fresh->setColorMode(printer.colorMode());
+  fresh->setCopyCount(printer.copyCount());
+  fresh->setCollateCopies(printer.collateCopies());
+  fresh->setDuplex(printer.duplex());
+  fresh->setPageOrder(printer.pageOrder());
+  fresh->setDocName(printer.docName());
+  fresh->setCreator(printer.creator());
+  return fresh;
+}
+
 void use_printer_resolution(QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.resolution() != kPdfDotsPerInch) {
     printer.setResolution(kPdfDotsPerInch);

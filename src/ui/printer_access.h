@@ -18,7 +18,20 @@ class PrinterAccess {
   virtual ~PrinterAccess() = default;
   virtual int printer_count() const = 0;
   virtual QPrinter& printer() = 0;
+  // Puts a new printer with the current one's settings (printer_like) in
+  // its place.  Called after a job into a PDF file failed: the toolkit's
+  // PDF writer keeps a write error (a full disk) on its printer, and every
+  // later job of that printer would fail with it.  A reference to the old
+  // printer is not valid afterwards.
+  virtual void renew_printer() = 0;
 };
+
+// A new printer with the settings the user chose on `printer`: the printer
+// name and output format, the PDF file name, the page layout (paper size,
+// orientation, margins), the resolution, full-page mode, colour mode,
+// copies, collation, duplex, page order and the document name, but none of
+// the state a finished or failed job left on it.
+std::unique_ptr<QPrinter> printer_like(const QPrinter& printer);
 
 // Dots per inch of a page printed into a PDF file: a fine printer's, one
 // dot a twip (0.018 mm), 20 dots to the point.
@@ -46,6 +59,7 @@ class SystemPrinterAccess : public PrinterAccess {
   // since the last print.
   int printer_count() const override;
   QPrinter& printer() override;
+  void renew_printer() override;
 
  private:
   std::unique_ptr<QPrinter> printer_;

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 namespace kov::ui {
 
@@ -40,6 +41,20 @@ inline double on_device(double v, double world_origin, double world_extent, doub
 QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
                                    const QColor& background)
     : painter_(painter), area_(device_area), background_(background), painter_seen_active_(painter.isActive()) {
+  // What can show: the drawing area and the device (a window's picture may
+  // be smaller or larger than its drawing area).  The reach lies a whole
+  // side of that further out all round, so that no pen, cap or dot reaching
+  // into view is ever cut off.
+  QRectF shown = area_;
+  if (const QPaintDevice* device = painter.device(); device != nullptr && device->width() > 0 && device->height() > 0) {
+    shown = shown.united(QRectF(0, 0, device->width(), device->height()));
+  }
+  const double margin = std::max({shown.width(), shown.height(), kLeastReachMargin});
+  reach_ = shown.adjusted(-margin, -margin, margin, margin);
+  reach_left_ = reach_.left();
+  reach_top_ = reach_.top();
+  reach_right_ = reach_.right();
+  reach_bottom_ = reach_.bottom();
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -126,15 +141,8 @@ bool QtDrawingSurface::draw_keeping_pixels(const StrokeGroup& group, QImage& ima
   group.visit(
       [&](const float* ends, std::size_t count) {
         device.resize(count);
-        for (std::size_t i = 0; i < count; ++i, ends += 4) {
-          // A line that starts where the one before it ended starts on the
-          // same device point.
-          const QPointF start = i > 0 && ends[0] == ends[-2] && ends[1] == ends[-1]
-                                    ? device[i - 1].p2()
-                                    : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
-          device[i] = QLineF(start, QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh)));
-        }
-        set_lines_listing_pixels(image, device.data(), static_cast<int>(count), colour_.rgb(), pixels);
+        const std::size_t written = map_lines(ends, count, device.data());
+        set_lines_listing_pixels(image, device.data(), static_cast<int>(written), colour_.rgb(), pixels);
       },
       [&](float cx, float cy, float r) {
         // As circle() draws it.
@@ -150,7 +158,7 @@ bool QtDrawingSurface::draw_keeping_pixels(const StrokeGroup& group, QImage& ima
         if (finite && (right < 0 || bottom < 0 || left >= image.width() || top >= image.height())) return;  // off
         if (!keepable || !finite || (right - left + 1) * (bottom - top + 1) > kLargestBox) {
           keepable = false;
-          painter_.drawEllipse(c, rr, rr);
+          device_ellipse(c, rr, rr);
           return;
         }
         const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
@@ -274,31 +282,91 @@ void QtDrawingSurface::set_font(const FontSpec& font) {
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
   // Taken to the device at once: the mapping cannot change while lines are
   // held (a new scale paints them first).
+  const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
+  QLineF device(a, b);
+  if (!(within_reach(a) & within_reach(b)) && !cut_to_reach(device)) return;
   if (held_ == device_lines_.size()) flush_held();
-  device_lines_[held_++] = QLineF(to_device(x1, y1), to_device(x2, y2));
+  device_lines_[held_++] = device;
 }
 
 void QtDrawingSurface::lines(const float* ends, std::size_t count) {
-  const double wl = left_, wt = top_, ww = width_, wh = height_;
-  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
   while (count > 0) {
     if (held_ == device_lines_.size()) flush_held();
     const std::size_t n = std::min(count, device_lines_.size() - held_);
-    QLineF* out = device_lines_.data() + held_;
-    for (std::size_t i = 0; i < n; ++i, ends += 4) {
-      // A polyline's line starts where the one before it ended (a
-      // stroke-font glyph is mostly that): the same world point is the same
-      // device point.
-      const QPointF start =
-          i > 0 && std::bit_cast<std::uint32_t>(ends[0]) == std::bit_cast<std::uint32_t>(ends[-2]) &&
-                  std::bit_cast<std::uint32_t>(ends[1]) == std::bit_cast<std::uint32_t>(ends[-1])
-              ? out[i - 1].p2()
-              : QPointF(on_device(ends[0], wl, ww, dl, dw), on_device(ends[1], wt, wh, dt, dh));
-      out[i] = QLineF(start, QPointF(on_device(ends[2], wl, ww, dl, dw), on_device(ends[3], wt, wh, dt, dh)));
-    }
-    held_ += n;
+    held_ += map_lines(ends, n, device_lines_.data() + held_);
+    ends += 4 * n;
     count -= n;
   }
+}
+
+std::size_t QtDrawingSurface::map_lines(const float* ends, std::size_t count, QLineF* out) const {
+  const double wl = left_, wt = top_, ww = width_, wh = height_;
+  const double dl = area_.left(), dt = area_.top(), dw = area_.width(), dh = area_.height();
+  // (Held in locals: the lines written could alias the members.)
+  const double rl = reach_left_, rt = reach_top_, rr = reach_right_, rb = reach_bottom_;
+  std::size_t written = 0;
+  double sx = 0, sy = 0, ex = 0, ey = 0;  // the line's ends on the device, not cut
+  for (std::size_t i = 0; i < count; ++i, ends += 4) {
+    // A polyline's line starts where the one before it ended (a stroke-font
+    // glyph is mostly that): the same world point is the same device point,
+    // taken over instead of mapped again.
+    if (i > 0 && std::bit_cast<std::uint32_t>(ends[0]) == std::bit_cast<std::uint32_t>(ends[-2]) &&
+        std::bit_cast<std::uint32_t>(ends[1]) == std::bit_cast<std::uint32_t>(ends[-1])) {
+      sx = ex;
+      sy = ey;
+    } else {
+      sx = on_device(ends[0], wl, ww, dl, dw);
+      sy = on_device(ends[1], wt, wh, dt, dh);
+    }
+    ex = on_device(ends[2], wl, ww, dl, dw);
+    ey = on_device(ends[3], wt, wh, dt, dh);
+    QLineF& line = out[written];
+    line = QLineF(sx, sy, ex, ey);
+    // Almost every line lies within reach as it is (all eight comparisons
+    // at once, without a branch for each; a coordinate that is not a
+    // number is never within).
+    if ((sx >= rl) & (sx <= rr) & (ex >= rl) & (ex <= rr) & (sy >= rt) & (sy <= rb) & (ey >= rt) & (ey <= rb)) {
+      ++written;
+    } else if (cut_to_reach(line)) {
+      ++written;
+    }
+  }
+  return written;
+}
+
+bool QtDrawingSurface::cut_to_reach(QLineF& line) const {
+  double ax = line.x1(), ay = line.y1(), bx = line.x2(), by = line.y2();
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+  if (!cut_to_box(ax, ay, bx, by, reach_.left(), reach_.top(), reach_.right(), reach_.bottom())) return false;
+  line = QLineF(ax, ay, bx, by);
+  return true;
+}
+
+QtDrawingSurface::Reach QtDrawingSurface::reach_of(const QRectF& r) const {
+  if (!(std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top()) && std::isfinite(r.bottom()))) {
+    return Reach::Off;
+  }
+  if (r.left() >= reach_.left() && r.right() <= reach_.right() && r.top() >= reach_.top() &&
+      r.bottom() <= reach_.bottom()) {
+    return Reach::Within;
+  }
+  if (r.right() < reach_.left() || r.left() > reach_.right() || r.bottom() < reach_.top() ||
+      r.top() > reach_.bottom()) {
+    return Reach::Off;
+  }
+  return Reach::Across;
+}
+
+std::optional<QRectF> QtDrawingSurface::box_in_reach(const QRectF& r) const {
+  switch (reach_of(r)) {
+    case Reach::Within: return r;
+    case Reach::Off: return std::nullopt;
+    case Reach::Across: break;
+  }
+  // The edges that are cut off lie out of view: the part within reach
+  // shows the same.
+  return QRectF(QPointF(std::max(r.left(), reach_.left()), std::max(r.top(), reach_.top())),
+                QPointF(std::min(r.right(), reach_.right()), std::min(r.bottom(), reach_.bottom())));
 }
 
 void QtDrawingSurface::flush_held() {
@@ -310,16 +378,19 @@ void QtDrawingSurface::flush_held() {
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
   flush();
+  const std::optional<QRectF> r = box_in_reach(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+  if (!r) return;
   const ThinLinesUnsmoothed unsmoothed(painter_);
-  painter_.drawRect(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+  painter_.drawRect(*r);
 }
 
 void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
   flush();
+  const std::optional<QRectF> r = box_in_reach(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+  if (!r) return;
   const ThinLinesUnsmoothed unsmoothed(painter_);  // the fill ends where the crisp edges lie
-  const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
-  painter_.fillRect(r, QColor(fill.r, fill.g, fill.b));
-  painter_.drawRect(r);
+  painter_.fillRect(*r, QColor(fill.r, fill.g, fill.b));
+  painter_.drawRect(*r);
 }
 
 void QtDrawingSurface::circle(double cx, double cy, double r) {
@@ -327,15 +398,92 @@ void QtDrawingSurface::circle(double cx, double cy, double r) {
   if (held_ > 0 && !pending_on_image()) flush();
   // The radius is measured in world units along x.
   const double rr = std::fabs(r / width_ * area_.width());
-  const ThinLinesUnsmoothed unsmoothed(painter_);
-  painter_.drawEllipse(to_device(cx, cy), rr, rr);
+  device_ellipse(to_device(cx, cy), rr, rr);
 }
 
 void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
   flush();
+  device_ellipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()), std::fabs(ry / height_ * area_.height()));
+}
+
+void QtDrawingSurface::device_ellipse(const QPointF& c, double rx, double ry) {
+  switch (reach_of(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry))) {
+    case Reach::Within: {
+      const ThinLinesUnsmoothed unsmoothed(painter_);
+      painter_.drawEllipse(c, rx, ry);
+      return;
+    }
+    case Reach::Off: return;
+    case Reach::Across: curve_across_reach(c, rx, ry, 0, 2 * std::numbers::pi, true); return;
+  }
+}
+
+void QtDrawingSurface::curve_across_reach(const QPointF& c, double rx, double ry, double start, double span,
+                                          bool closed) {
+  // The point at angle a, counter-clockwise on the device as the painter
+  // counts (0 to the right, y down).
+  const auto at = [&](double a) { return QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)); };
+  // The angles where the curve crosses an edge of the reach split it into
+  // pieces that lie wholly within or wholly outside.
+  std::vector<double> cuts = {start, start + span};
+  const auto add = [&](double a) {
+    if (!std::isfinite(a)) return;
+    a = start + std::fmod(std::fmod(a - start, 2 * std::numbers::pi) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+    if (a > start && a < start + span) cuts.push_back(a);
+  };
+  for (const double x : {reach_.left(), reach_.right()}) {
+    const double q = (x - c.x()) / rx;
+    if (std::fabs(q) <= 1) {
+      add(std::acos(q));
+      add(-std::acos(q));
+    }
+  }
+  for (const double y : {reach_.top(), reach_.bottom()}) {
+    const double q = (c.y() - y) / ry;
+    if (std::fabs(q) <= 1) {
+      add(std::asin(q));
+      add(std::numbers::pi - std::asin(q));
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // Chords of at most a quarter of a device pixel's bulge: a step da bulges
+  // by at most r da^2 / 8.
+  const double largest = std::max(rx, ry);
+  const double step = std::sqrt(8 * 0.25 / largest);
+  constexpr double kMostChords = 16384;  // a piece's chords, however large the curve
+  std::vector<std::vector<QPointF>> pieces;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double a0 = cuts[k], a1 = cuts[k + 1];
+    if (!(a1 > a0) || !reach_.contains(at(0.5 * (a0 + a1)))) continue;
+    const int chords = static_cast<int>(std::clamp(std::ceil((a1 - a0) / step), 1.0, kMostChords));
+    std::vector<QPointF>& piece = pieces.emplace_back();
+    for (int i = 0; i <= chords; ++i) piece.push_back(at(a0 + (a1 - a0) * i / chords));
+  }
   const ThinLinesUnsmoothed unsmoothed(painter_);
-  painter_.drawEllipse(to_device(cx, cy), std::fabs(rx / width_ * area_.width()),
-                       std::fabs(ry / height_ * area_.height()));
+  if (closed && painter_.brush().style() != Qt::NoBrush && rx > 0 && ry > 0) {
+    // The inside within reach is convex: its corners are the curve's points
+    // within reach and the corners of the reach inside the curve, in turn
+    // about a point inside.
+    std::vector<QPointF> corners;
+    for (const auto& piece : pieces) corners.insert(corners.end(), piece.begin(), piece.end());
+    for (const QPointF& p : {reach_.topLeft(), reach_.topRight(), reach_.bottomRight(), reach_.bottomLeft()}) {
+      const double u = (p.x() - c.x()) / rx, v = (p.y() - c.y()) / ry;
+      if (u * u + v * v <= 1) corners.push_back(p);
+    }
+    if (corners.size() >= 3) {
+      QPointF middle;
+      for (const QPointF& p : corners) middle += p;
+      middle /= static_cast<double>(corners.size());
+      std::sort(corners.begin(), corners.end(), [&](const QPointF& p, const QPointF& q) {
+        return std::atan2(p.y() - middle.y(), p.x() - middle.x()) < std::atan2(q.y() - middle.y(), q.x() - middle.x());
+      });
+      const QPen pen = painter_.pen();
+      painter_.setPen(Qt::NoPen);
+      painter_.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+      painter_.setPen(pen);
+    }
+  }
+  for (const auto& piece : pieces) painter_.drawPolyline(piece.data(), static_cast<int>(piece.size()));
 }
 
 void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry, Rgb fill) {
@@ -348,9 +496,8 @@ void QtDrawingSurface::filled_ellipse(double cx, double cy, double rx, double ry
 void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
   flush();
   const double rr = std::fabs(r / width_ * area_.width());
-  const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.setBrush(QColor(fill.r, fill.g, fill.b));
-  painter_.drawEllipse(to_device(cx, cy), rr, rr);
+  device_ellipse(to_device(cx, cy), rr, rr);
   painter_.setBrush(Qt::NoBrush);
 }
 
@@ -364,16 +511,25 @@ void QtDrawingSurface::arc(double cx, double cy, double r, double start, double 
   const auto sixteenths = [](double radians) {
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
   };
-  const ThinLinesUnsmoothed unsmoothed(painter_);
-  painter_.drawArc(rect, sixteenths(start), sixteenths(span));
+  switch (reach_of(rect)) {
+    case Reach::Within: {
+      const ThinLinesUnsmoothed unsmoothed(painter_);
+      painter_.drawArc(rect, sixteenths(start), sixteenths(span));
+      return;
+    }
+    case Reach::Off: return;
+    case Reach::Across: curve_across_reach(c, rr, rr, start, span, false); return;
+  }
 }
 
 void QtDrawingSurface::text(double x, double y, std::string_view utf8) {
   flush();
   const QFontMetricsF m(painter_.font(), painter_.device());
   const QPointF p = to_device(x, y);
-  painter_.drawText(QPointF(p.x(), p.y() + m.ascent()),
-                    QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+  // A text wholly out of reach is left out.
+  if (!within_reach(p) && reach_of(QRectF(p, QSizeF(m.horizontalAdvance(text), m.height()))) == Reach::Off) return;
+  painter_.drawText(QPointF(p.x(), p.y() + m.ascent()), text);
 }
 
 double QtDrawingSurface::text_width(std::string_view utf8) const {
@@ -392,19 +548,21 @@ double QtDrawingSurface::text_height(std::string_view) const {
 
 namespace kov::ui {
 
-bool QtDrawingSurface::failed() const {
-  const bool ended = !painter_.isActive();
-  if (ended) failure_told_ = true;
-  return ended;
+bool QtDrawingSurface::failed() const { return !painter_.isActive(); }
+
+void QtDrawingSurface::abandon() {
+  abandoned_ = true;
+  held_ = 0;
+  pending_on_image_ = -1;
 }
 
 void QtDrawingSurface::give_up_held_lines() {
   // Lines are lost when the painter was active the last time the surface
   // looked (made, or a flush) and has ended while they were held, unless the
-  // drawing has been told of the failure and stopped on purpose.  Lines
-  // drawn after the surface saw the painter ended (a printer whose job
-  // failed, the drawing not yet told) could never have been painted.
-  const bool lost = held_ > 0 && painter_seen_active_ && !failure_told_;
+  // job has been given up (abandon()).  Lines drawn after the surface saw
+  // the painter ended (a printer whose job failed, the drawing not yet
+  // stopped) could never have been painted.
+  const bool lost = held_ > 0 && painter_seen_active_ && !abandoned_;
   painter_seen_active_ = false;
   if (held_ == 0) return;
   if (lost) {

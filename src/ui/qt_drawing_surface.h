@@ -17,6 +17,7 @@
 #include <QPen>
 #include <QRectF>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing_surface.h"
@@ -42,11 +43,15 @@ class QtDrawingSurface : public DrawingSurface {
 
   // Paints the lines still held back.  The owner of the painter calls it
   // before it ends the painter: lines still held when the painter has ended
-  // can no longer be painted.  Unless the drawing has been told that the
-  // target failed (failed()) or the painter had ended before they were
-  // drawn, losing them stops a debug build (an assertion) and is reported on
-  // the standard error stream otherwise.
+  // can no longer be painted.  Unless the job has been given up (abandon())
+  // or the painter had ended before they were drawn, losing them stops a
+  // debug build (an assertion) and is reported on the standard error stream
+  // otherwise.
   void flush();
+  // The owner of the painter gives the job up (a drawing stopped because
+  // its printer failed, a drawing that failed midway): the lines held back
+  // are dropped, and so are any drawn later, without a word.
+  void abandon();
 
   void set_scale(double left, double top, double width, double height) override;
   void clear() override;
@@ -78,8 +83,9 @@ class QtDrawingSurface : public DrawingSurface {
   // The height the target reports when it is not its drawing area's: a
   // printer reports its whole page in the chosen orientation.
   void set_outer_height_twips(double twips) { reported_height_twips_ = twips; }
-  // The painter has ended (a printer whose job failed).  A drawing told so
-  // has stopped: the lines it left held back are given up without a word.
+  // The painter has ended (a printer whose job failed).  Only a question:
+  // the drawing that hears it stops, and the owner of the painter gives the
+  // job up (abandon()).
   bool failed() const override;
 
   QPointF to_device(double x, double y) const;
@@ -94,10 +100,50 @@ class QtDrawingSurface : public DrawingSurface {
   // lists the pixels they set; false when the list cannot stand for them (a
   // circle too large to look at, or one whose outline left its box).
   bool draw_keeping_pixels(const StrokeGroup& group, QImage& image, std::vector<std::uint32_t>& pixels);
+  // Maps `count` lines given by their world ends (four numbers a line, as
+  // lines() takes them) onto the device into `out`, cut to the reach, and
+  // returns how many lines it wrote (those wholly out of reach are left
+  // out): the one loop of both the held-back lines and the kept pixels of
+  // a stroke group.
+  std::size_t map_lines(const float* ends, std::size_t count, QLineF* out) const;
+  // The reach (reach_): whether a device point lies within it; a line cut
+  // to it (false when nothing of it lies within, or an end is no number).
+  bool within_reach(const QPointF& p) const {
+    // (All four at once, without a branch for each; a coordinate that is
+    // not a number is never within.)
+    return (p.x() >= reach_left_) & (p.x() <= reach_right_) & (p.y() >= reach_top_) & (p.y() <= reach_bottom_);
+  }
+  bool cut_to_reach(QLineF& line) const;
+  enum class Reach { Within, Across, Off };
+  // Where a device rectangle lies; one with a coordinate that is not a
+  // finite number counts as off.
+  Reach reach_of(const QRectF& r) const;
+  // A box's device rectangle cut to the reach, nothing when it lies off.
+  std::optional<QRectF> box_in_reach(const QRectF& r) const;
+  // An ellipse about `c` with semi-axes rx, ry in device units, in the
+  // painter's pen and brush.
+  void device_ellipse(const QPointF& c, double rx, double ry);
+  // The part within reach of an ellipse's outline from angle `start` over
+  // `span` (radians, counter-clockwise on the device as the painter counts
+  // its arcs), as chords bulging less than a quarter pixel, and for a
+  // `closed` ellipse and a brush, its inside within reach.
+  void curve_across_reach(const QPointF& c, double rx, double ry, double start, double span, bool closed);
   // Paints a full queue of held lines before more are held.
   void flush_held();
   QPainter& painter_;
   QRectF area_;
+  // Where anything drawn is kept, on the device: what can show (the drawing
+  // area and the device) and as much again all round.  Whatever lies
+  // further out is left out or cut off before it reaches the painter: a
+  // drawing printed at a ratio of 10^19 mm to a drawing unit maps onto
+  // coordinates of 10^23 dots, which the toolkit's PDF writer cannot write
+  // and its raster painter cannot fill.  Lines are cut at its edges; boxes
+  // are cut to it; circles, ellipses and arcs reaching past it are drawn as
+  // the chords of their part within it; a text lying wholly outside is
+  // left out.
+  QRectF reach_;
+  double reach_left_ = 0, reach_top_ = 0, reach_right_ = 0, reach_bottom_ = 0;  // its edges
+  static constexpr double kLeastReachMargin = 64;  // device pixels, for a small device
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double scale_height_ = 0;  // as given to set_scale(), 0 included
@@ -120,7 +166,7 @@ class QtDrawingSurface : public DrawingSurface {
   std::size_t held_ = 0;
   int pending_on_image_ = -1;         // -1 not yet asked
   bool painter_seen_active_ = false;  // at the last look: when made, or at a flush
-  mutable bool failure_told_ = false;  // failed() has answered true
+  bool abandoned_ = false;             // abandon() has been called
 };
 
 }  // namespace kov::ui

@@ -18,7 +18,9 @@
 #include "print/print_form.h"
 #include "platform/file_write.h"
 #include "print/print_window.h"
+#include "support/kept_pictures.h"
 #include "support/picture_colours.h"
+#include "support/poppler.h"
 #include "support/ui_test_context.h"
 #include "support/window_texts.h"
 #include "test_print_owner.h"
@@ -412,6 +414,45 @@ TEST_F(PrintDialog, OutlinePreviewShowsPaperAndDrawingSizes) {
   });
 }
 
+// The drawing's size shows whole, unit included, up to six digits a side
+// (a drawing of 9999 x 9999 units at 100 mm to a unit is 999900 mm square):
+// the label breaks it onto a second line inside its own rectangle.
+TEST_F(PrintDialog, OutlinePreviewShowsTheDrawingSizeWholeUpToSixDigits) {
+  hand_off(kOwnerBeam, 0, 9999, 9999, -9999);
+  struct Case {
+    const char* paper;
+    const char* units;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1", "1", "图形实际大小：9999*9999mm"},
+      {"100", "1", "图形实际大小：999900*999900mm"},
+      {"10", "1", "图形实际大小：99990*99990mm"},
+  };
+  show([&](print_form& d) {
+    d.Option6()->click();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      d.Text5()->setText(QString::fromLatin1(c.paper));
+      d.Text6()->setText(QString::fromLatin1(c.units));
+      d.Command3()->click();
+      QLabel* label = d.Label10();
+      EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+      // Where the label puts its text: inside its rectangle, wholly.
+      const QRect room = label->contentsRect();
+      const QRect ink = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+      EXPECT_TRUE(room.contains(ink)) << "text " << ink.width() << " x " << ink.height() << " at " << ink.x() << ","
+                                      << ink.y() << " in " << room.width() << " x " << room.height();
+      // Within the panel, the first line where the one-line label stood.
+      EXPECT_LE(label->geometry().right(), d.Picture1()->width());
+      EXPECT_EQ(label->pos(), QPoint(twips_to_px(6200), twips_to_px(1400)));
+      kov::test::expect_texts_whole(d, QStringLiteral("print_preview_outline_%1").arg(label->text().size()));
+      d.Command5()->click();
+    }
+    d.Command2()->click();
+  });
+}
+
 // The outline's colours on the white paper: the drawing's extent, 7 mm
 // inside it, in blue; the paper frame, 5 mm inside the paper, in red.
 TEST_F(PrintDialog, OutlinePreviewDrawsTheExtentBlueAndThePaperFrameRed) {
@@ -472,6 +513,64 @@ TEST_F(PrintDialog, DetailPreviewLetsTheOwnerDrawAndMasksAroundTheWindow) {
     EXPECT_EQ(d.size(), QSize(twips_to_px(8500), twips_to_px(6800)));
     d.Command2()->click();
   });
+}
+
+// A ratio of a million paper millimetres to one drawing unit puts the
+// window's top left corner on the paper and the rest of the owner's drawing
+// kilometres beyond it: its fill, its 3-pixel outline along the window's
+// left and top edges, and its blue diagonal running down-right at 900 /
+// 2000 from the corner.  The detailed preview and the printed page both
+// show that, the page read by poppler without a complaint.
+TEST_F(PrintDialog, AFarMagnifiedDrawingPreviewsAndPrintsAsItLies) {
+  beam();
+  const QColor pale(200, 240, 200), blue(0, 0, 255), black(0, 0, 0);
+  // Paper millimetres from the printable area's top left corner, where
+  // the window's top left corner lies.
+  struct Spot {
+    const char* what;
+    double x, y;
+    QColor colour;
+    bool line;  // looked for about the spot, over the fill
+  };
+  const QColor white(255, 255, 255);
+  const Spot spots[] = {
+      {"fill above the diagonal", 100, 20, pale, false},
+      {"fill below the diagonal", 50, 100, pale, false},
+      {"the diagonal", 100, 45, blue, true},
+      {"the left edge", 0.3, 100, black, true},
+      {"masked right of the paper", 193.5, 100, white, false},
+      {"masked below the paper", 100, 280.5, white, false},
+  };
+  show([&](print_form& d) {
+    d.Option6()->click();
+    d.Text5()->setText(QStringLiteral("1e6"));
+    d.Text6()->setText(QStringLiteral("1"));
+    d.Option4()->click();
+    d.Command3()->click();
+    const QImage& image = d.Print_Pic()->image();
+    test::keep_image(image, QStringLiteral("print_preview_far_magnified"));
+    const double px = image.height() / 287.0;  // the box is the paper with 5 mm about it
+    for (const Spot& s : spots) {
+      SCOPED_TRACE(std::string("preview, ") + s.what);
+      const QRect area = test::around(QPointF((s.x + 5) * px, (s.y + 5) * px), s.line ? 2 : 0);
+      EXPECT_GE(test::pixels_showing(image, area, s.colour, pale), 1) << test::colours_in(image, area);
+    }
+    d.Command5_Click();
+    d.Command1()->click();
+  });
+  EXPECT_TRUE(messages().empty());
+  if (!test::poppler_installed()) GTEST_SKIP() << "poppler-utils is not installed";
+  QImage page;
+  ASSERT_TRUE(test::poppler_reads(QString::fromStdString(t.printers.pdf_path()), 72, &page));
+  ASSERT_FALSE(page.isNull());
+  test::keep_image(page, QStringLiteral("print_page_far_magnified"));
+  const double px = 72 / 25.4;  // the printable area starts 10 mm into the A4 page
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(std::string("page, ") + s.what);
+    // A line of a few printer dots comes out faint at 72 dots per inch.
+    const QRect area = test::around(QPointF((s.x + 10) * px, (s.y + 10) * px), s.line ? 3 : 0);
+    EXPECT_GE(test::pixels_showing(page, area, s.colour, pale, s.line ? 0.3 : 1.0), 1) << test::colours_in(page, area);
+  }
 }
 
 TEST_F(PrintDialog, AFailureInTheOwnersPreviewEndsThePreviewQuietly) {
@@ -601,7 +700,8 @@ TEST_F(PrintDialog, APdfOfTheChosenNameIsReplacedOnlyByAWholePrint) {
 }
 
 // A typed ratio a single-precision scale cannot hold is refused in its box,
-// with the box's message, on Enter, on leaving and again at the print; the
+// with a message naming the whole range the box takes (its least number as
+// on Enter or on leaving), on Enter, on leaving and again at the print; the
 // dialog stays open and nothing is printed.  Just under the limit prints.
 TEST_F(PrintDialog, ARatioASingleCannotHoldIsRefusedInTheBox) {
   beam();
@@ -617,9 +717,9 @@ TEST_F(PrintDialog, ARatioASingleCannotHoldIsRefusedInTheBox) {
         leave(box);
         const auto m = messages();
         ASSERT_EQ(m.size(), 2u) << text;
-        EXPECT_EQ(m[0].text, QStringLiteral("请输入一个>1的正数"));
-        EXPECT_EQ(m[1].text, box == d.Text5() ? QStringLiteral("请输入一个>1的正数")
-                                               : QStringLiteral("请输入一个>0.1的正数"));
+        EXPECT_EQ(m[0].text, QStringLiteral("请输入一个>1且<1E20的正数"));
+        EXPECT_EQ(m[1].text, box == d.Text5() ? QStringLiteral("请输入一个>1且<1E20的正数")
+                                               : QStringLiteral("请输入一个>0.1且<1E20的正数"));
         EXPECT_EQ(m[1].title, QStringLiteral("图形打印"));
         EXPECT_EQ(m[1].style, ui::msg::Critical);
         EXPECT_EQ(hand().Print_Scale, automatic);  // no scale is made of it
@@ -632,7 +732,7 @@ TEST_F(PrintDialog, ARatioASingleCannotHoldIsRefusedInTheBox) {
     d.Command1()->click();
     EXPECT_FALSE(d.unloaded());
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, QStringLiteral("请输入一个>0.1的正数"));
+    EXPECT_EQ(messages()[0].text, QStringLiteral("请输入一个>0.1且<1E20的正数"));
     d.Text6()->setText(QStringLiteral("9.9e19"));
     t.prompts.clear_records();
     d.Command1()->click();

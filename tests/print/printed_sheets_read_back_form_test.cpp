@@ -30,7 +30,7 @@
 #include "ui/print_owner.h"
 #include "ui/twips.h"
 #include "wall/Wall_form.h"
-#include "wall/Wall_information_form.h"
+#include "wall_diagrams.h"
 
 namespace kov::print {
 namespace {
@@ -241,17 +241,6 @@ std::vector<std::string> printed_numbers(ui::PrintOwner& owner) {
   return numbers;
 }
 
-// Opens the basement wall's window, takes the data dialog's defaults,
-// calculates and shows the diagrams.
-void show_wall_diagrams(test::UiTestContext& t, wall::Wall_form& form) {
-  form.resize(ui::twips_to_px(12000), ui::twips_to_px(8400));
-  form.show();
-  t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
-  form.command_Click(0);
-  form.command_Click(1);
-  form.command_Click(2);
-}
-
 struct PrintedSheets : ::testing::Test {
   test::UiTestContext t;
   QImage page;
@@ -357,7 +346,7 @@ TEST_F(PrintedSheets, TheSpiralStairsValuesReadBack) {
 TEST_F(PrintedSheets, TheBasementWallsValuesReadBack) {
   t.app.shared().Cal_State = 0;
   wall::Wall_form form(t.app);
-  show_wall_diagrams(t, form);
+  test::show_wall_diagrams(t, form);
   print_at_once();
   form.command_Click(7);
   read_back("wall_read_back");
@@ -401,7 +390,7 @@ TEST(OutlinePreviewOfTheSheets, AnAutomaticallyFittedSheetShowsNoWarning) {
   {
     t.app.shared().Cal_State = 0;
     wall::Wall_form form(t.app);
-    show_wall_diagrams(t, form);
+    test::show_wall_diagrams(t, form);
     warned = true;
     outline(&warned, &sizes);
     form.command_Click(7);

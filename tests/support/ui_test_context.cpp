@@ -5,8 +5,13 @@
 namespace kov::test {
 
 PdfPrinterAccess::PdfPrinterAccess(const std::string& pdf_path) : path_(pdf_path) {
-  printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setOutputFileName(QString::fromStdString(pdf_path));
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(QString::fromStdString(pdf_path));
+}
+
+void PdfPrinterAccess::renew_printer() {
+  printer_ = ui::printer_like(*printer_);
+  ++renewals_;
 }
 
 QString cannot_write_text(const std::string& path, int error) {

@@ -22,14 +22,18 @@ class PdfPrinterAccess : public ui::PrinterAccess {
  public:
   explicit PdfPrinterAccess(const std::string& pdf_path);
   int printer_count() const override { return count_; }
-  QPrinter& printer() override { return printer_; }
+  QPrinter& printer() override { return *printer_; }
+  // As the program's printer does it (ui::printer_like), counted.
+  void renew_printer() override;
+  int renewals() const { return renewals_; }
   void set_printer_count(int n) { count_ = n; }
   std::string pdf_path() const { return path_; }
 
  private:
   std::string path_;
   int count_ = 1;
-  QPrinter printer_;
+  int renewals_ = 0;
+  std::unique_ptr<QPrinter> printer_ = std::make_unique<QPrinter>();
 };
 
 class RecordingLauncher : public ui::ProcessLauncher {

@@ -2,11 +2,19 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPixmap>
+#include <QPrinter>
 #include <functional>
+#include <numbers>
 #include <vector>
 
+#include "support/kept_pictures.h"
 #include "support/picture_colours.h"
+#include "support/poppler.h"
+#include "support/test_support.h"
+#include "ui/printer_access.h"
 #include "ui/qt_drawing_surface.h"
 
 namespace kov {
@@ -155,9 +163,12 @@ TEST(QtDrawingSurface, HeldLinesArePaintedByAFlushBeforeThePainterEnds) {
 }
 
 // A target that fails (its painter ends, as a failed printer job's does):
-// a drawing told so stops, and the lines it left held back are given up
-// without a word; so are lines drawn after the surface saw the painter
-// ended (the drawing not yet told), which could never have been painted.
+// the drawing asks, stops, and the owner of the painter gives the job up;
+// the lines left held back are dropped without a word, and so are lines
+// drawn after that.  Lines drawn after the surface saw the painter ended
+// (the job not yet given up) could never have been painted and are dropped
+// quietly too.  A job given up while its painter is still active (a drawing
+// that failed midway) paints none of the lines it held.
 TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
   QImage image(100, 100, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -167,6 +178,7 @@ TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
     s.line(10, 50, 90, 50);
     painter.end();
     ASSERT_TRUE(s.failed());
+    s.abandon();
     s.line(10, 60, 90, 60);
   }
   {
@@ -178,27 +190,40 @@ TEST(QtDrawingSurface, HeldLinesOfAFailedTargetAreGivenUpQuietly) {
     s.set_colour(Rgb{0, 0, 255});
     s.line(10, 60, 90, 60);
   }
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
+    s.line(10, 70, 90, 70);
+    EXPECT_FALSE(s.failed());
+    s.abandon();
+    painter.end();
+  }
   EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
   EXPECT_EQ(image.pixelColor(50, 60), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 70), QColor(255, 255, 255));
 }
 
-// The owner ends the painter while the surface still holds lines and
-// nothing has told the drawing the target failed (how a sketch once lost
-// its last lines): a debug build stops there, whether the lines are given
-// up by the surface's end or by a later flush.  (A release build reports
-// it on the standard error stream.)
+// The owner ends the painter while the surface still holds lines and has
+// not given the job up (how a sketch once lost its last lines): a debug
+// build stops there, whether the lines are given up by the surface's end or
+// by a later flush, and whether or not someone asked failed() in between
+// (a question changes nothing).  (A release build reports it on the
+// standard error stream.)
 TEST(QtDrawingSurfaceDeathTest, LinesHeldWhenThePainterEndsAreNotLostQuietly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto lose_lines = [](bool flush_after_end) {
+  const auto lose_lines = [](bool flush_after_end, bool asked) {
     QImage image(100, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     ui::QtDrawingSurface s(painter, QRectF(0, 0, 100, 100));
     s.line(10, 50, 90, 50);
     painter.end();
+    if (asked) static_cast<void>(s.failed());
     if (flush_after_end) s.flush();
   };
-  EXPECT_DEBUG_DEATH(lose_lines(false), "the painter ended before the surface painted the lines it held");
-  EXPECT_DEBUG_DEATH(lose_lines(true), "the painter ended before the surface painted the lines it held");
+  for (const bool asked : {false, true}) {
+    EXPECT_DEBUG_DEATH(lose_lines(false, asked), "the painter ended before the surface painted the lines it held");
+    EXPECT_DEBUG_DEATH(lose_lines(true, asked), "the painter ended before the surface painted the lines it held");
+  }
 }
 
 // Lines drawn one after another keep the pen they were drawn with, whatever
@@ -362,6 +387,94 @@ TEST(QtDrawingSurface, ClearErasesOnlyItsArea) {
   EXPECT_EQ(image.pixelColor(10, 70), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(50, 30), QColor(0, 255, 0));
   EXPECT_EQ(image.pixelColor(50, 70), QColor(0, 255, 0));
+}
+
+// A drawing enlarged a trillion times (one picture pixel is 10^-12 world
+// units), so that every shape's world coordinates land 10^12 pixels off the
+// picture: what reaches into view shows as it lies, cut before the painter
+// (the PDF writer cannot write such numbers, the raster painter cannot fill
+// them), and what lies wholly beyond is left out.
+//   - a filled red circle about a centre 10^12 pixels to the left, its rim
+//     passing upright through x = 60;
+//   - a blue arc about a centre 10^12 pixels to the right, its leftmost
+//     part passing upright through x = 150;
+//   - a green box reaching 10^12 pixels up and to both sides, its lower
+//     edge along y = 30;
+//   - a black line from 10^12 pixels left to 10^12 right along y = 90;
+//   - a circle around the whole picture and a text far off: nothing.
+// On a picture and on a PDF page (read by poppler without a complaint).
+void draw_far(ui::QtDrawingSurface& s, double px) {
+  // World = pixels x 10^-12, the picture 200 x 100 pixels.
+  s.set_scale(0, 0, 200 * px, 100 * px);
+  s.set_colour(kRed);
+  s.filled_circle(-1, 50 * px, 1 + 60 * px, kRed);
+  s.set_colour(kBlue);
+  s.arc(1 + 150 * px, 50 * px, 1, std::numbers::pi - 0.1, std::numbers::pi + 0.1);
+  s.set_colour(kGreen);
+  s.box(-2, -1, 2, 30 * px);
+  s.set_colour(Rgb{0, 0, 0});
+  s.line(-1, 90 * px, 1, 90 * px);
+  s.circle(100 * px, 50 * px, 1);
+  s.set_font(FontSpec{"宋体", 12, false});
+  s.text(1, 1, "远处的字");
+}
+
+TEST(QtDrawingSurface, ShapesFarOffThePictureAreCutBeforeThePainter) {
+  constexpr double px = 1e-12;
+  const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0), black(0, 0, 0), white(255, 255, 255);
+  struct Spot {
+    const char* what;
+    int x, y;
+    QColor colour;
+  };
+  const Spot spots[] = {
+      {"inside the circle", 30, 15, red},     {"inside the circle, low", 30, 70, red},
+      {"the circle's rim", 60, 60, red},      {"right of the rim", 63, 60, white},
+      {"the arc", 150, 60, blue},             {"the arc, high", 150, 40, blue},
+      {"left of the arc", 147, 60, white},    {"right of the arc", 153, 60, white},
+      {"the box's lower edge", 100, 30, green}, {"inside the box", 100, 15, white},
+      {"the line", 100, 90, black},           {"clear picture", 100, 60, white},
+      {"clear, bottom right", 195, 97, white},
+  };
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 200, 100));
+    draw_far(s, px);
+    s.flush();
+  }
+  test::keep_image(image, QStringLiteral("surface_far_shapes"));
+  for (const Spot& spot : spots) {
+    EXPECT_EQ(image.pixelColor(spot.x, spot.y).name(), spot.colour.name()) << spot.what;
+  }
+
+  if (!test::poppler_installed()) GTEST_SKIP() << "poppler-utils is not installed";
+  test::TempDir dir;
+  const QString pdf = QString::fromStdString(dir.file("far.pdf"));
+  {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(ui::kPdfDotsPerInch);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter(&printer);
+    // The picture's 200 x 100 pixels become 200 x 100 mm of the page.
+    const double dots_per_mm = ui::kPdfDotsPerInch / 25.4;
+    ui::QtDrawingSurface s(painter, QRectF(0, 0, 200 * dots_per_mm, 100 * dots_per_mm));
+    draw_far(s, px);
+    s.flush();
+  }
+  QImage page;
+  ASSERT_TRUE(test::poppler_reads(pdf, 254, &page));  // 10 page pixels a millimetre
+  test::keep_image(page, QStringLiteral("surface_far_shapes_pdf"));
+  for (const Spot& spot : spots) {
+    const QRect area = test::around(QPointF(spot.x * 10 + 5, spot.y * 10 + 5), spot.colour == white ? 0 : 6);
+    EXPECT_GE(test::pixels_showing(page, area, spot.colour, white, 0.5), 1)
+        << "PDF page, " << spot.what << ": " << test::colours_in(page, area);
+  }
 }
 
 }  // namespace

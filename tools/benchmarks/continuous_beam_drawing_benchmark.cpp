@@ -84,6 +84,7 @@ class NoPrinters : public ui::PrinterAccess {
  public:
   int printer_count() const override { return 0; }
   QPrinter& printer() override { std::abort(); }
+  void renew_printer() override { std::abort(); }
 };
 
 class NoLaunches : public ui::ProcessLauncher {
