@@ -184,6 +184,9 @@ Answer QtPromptService::message(const QString& text, int style, const QString& t
   QMessageBox box(asking_window());
   without_min_max_buttons(box);
   box.setWindowTitle(title);
+  // Plain text always: a message names files and ranges ("<1E20", a file
+  // called "<b>.out") that the toolkit would otherwise take for markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (style & 0x70) {
     case msg::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -185,6 +186,26 @@ TEST(QtPromptServiceMessage, ShortMessageBoxIsAsWideAsItsTitle) {
   prompts.message(QStringLiteral("数据有错"), msg::Critical, title);
   // An icon and three buttons of a title bar take at least 100 pixels.
   EXPECT_GE(width, title_width + 100);
+}
+
+// A message shows its text as written: a file name or a range that looks
+// like markup ("<b>", "<1E20") is not taken for it.
+TEST(QtPromptServiceMessage, ShowsTextThatLooksLikeMarkupAsWritten) {
+  const QString text = QStringLiteral("文件无法写入：/tmp/<b>梁</b>.out");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text() != text) continue;
+      shown = label->text();
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtPromptService prompts;
+  prompts.message(text, msg::Critical, QStringLiteral("图形打印"));
+  EXPECT_EQ(shown, text);
 }
 
 }  // namespace
