@@ -34,6 +34,7 @@
 
 #include "platform/gbk_text_file.h"
 #include "platform/text_file_codec.h"
+#include "ui/file_names.h"
 #include "ui/prompt_service.h"
 #include "ui/text_editor_window.h"
 
@@ -95,7 +96,7 @@ int run_one(const QString& what, const QString& path) {
     std::printf("%.3f\n", ms);
     return 0;
   }
-  const auto bytes = kov::read_file_bytes(path.toStdString());
+  const auto bytes = kov::read_file_bytes(kov::ui::platform_path(path));
   if (!bytes) std::abort();
   const QString decoded = QString::fromStdString(kov::decode_text_file(*bytes).text);
   QPlainTextEdit plain;
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(QStringLiteral("large.out"));
   const std::string bytes = large_gbk_file();
-  if (!kov::write_file_bytes(path.toStdString(), bytes).ok()) {
+  if (!kov::write_file_bytes(kov::ui::platform_path(path), bytes).ok()) {
     std::fprintf(stderr, "the test file could not be written\n");
     return 1;
   }
