@@ -143,6 +143,18 @@ int create_beside(const std::string& target, const char* tag, std::string& name)
   return -1;
 }
 
+// Gives the open file `fd` the owner, group and permission bits of `from`,
+// the owner and group where this process may give them (the superuser
+// both, another user a group it belongs to).  The owner goes first: a
+// change of owner clears the set-id bits, which the permissions then put
+// back.
+void take_owner_and_mode(int fd, const struct stat& from) {
+  if (::fchown(fd, from.st_uid, from.st_gid) != 0) {
+    [[maybe_unused]] const int group_only = ::fchown(fd, static_cast<uid_t>(-1), from.st_gid);
+  }
+  ::fchmod(fd, from.st_mode & 07777);
+}
+
 // Gives the file `target` a second name beside it (a hard link; a copy
 // where the file system makes no links).  0, or the system's error.
 int keep_beside(const std::string& target, std::string& name, Fault* fault) {
@@ -185,12 +197,7 @@ int keep_beside(const std::string& target, std::string& name, Fault* fault) {
     if (error != 0) break;
   }
   struct stat st {};
-  if (error == 0 && ::fstat(in, &st) == 0) {
-    if (::fchown(out, st.st_uid, st.st_gid) != 0) {
-      [[maybe_unused]] const int group_only = ::fchown(out, static_cast<uid_t>(-1), st.st_gid);
-    }
-    ::fchmod(out, st.st_mode & 07777);
-  }
+  if (error == 0 && ::fstat(in, &st) == 0) take_owner_and_mode(out, st);
   if (error == 0 && ::fsync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;
   ::close(in);
@@ -332,14 +339,9 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
     return fail(FileStep::Open, error);
   }
   if (exists) {
-    // The replacement keeps the old file's owner and group where this
-    // process may give them (the owner first: a change of owner clears
-    // the set-id bits, which the permissions then put back); a new file
-    // gets the usual ones, 0666 less the user's mask, from open().
-    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-      [[maybe_unused]] const int group_only = ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    }
-    ::fchmod(fd_, old.st_mode & 07777);
+    // The replacement keeps the old file's owner, group and permissions; a
+    // new file gets the usual ones, 0666 less the user's mask, from open().
+    take_owner_and_mode(fd_, old);
   }
   return {};
 }

@@ -15,16 +15,6 @@
 namespace kov {
 namespace {
 
-// Length of the UTF-8 sequence that starts with lead byte c (1 for a stray
-// byte, so that conversion always moves on).
-std::size_t utf8_sequence_length(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) return 2;
-  if ((c & 0xF0) == 0xE0) return 3;
-  if ((c & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 // Turns every "\n" (with or without a "\r" before it) into CR LF.
 std::string with_crlf(std::string_view text) {
   std::string out;
@@ -67,7 +57,7 @@ std::string convert_utf8_to_gbk(std::string_view utf8, bool* lossy, Missing&& mi
     if (code == GbkCodePage::kNoCode) {
       out.push_back('?');
       if (lossy) *lossy = true;
-      const std::size_t skip = std::min(utf8.size() - i, utf8_sequence_length(lead));
+      const std::size_t skip = std::min(utf8.size() - i, utf8_announced_length(lead));
       missing(utf8.substr(i, skip));
       i += skip;
       continue;

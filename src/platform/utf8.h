@@ -22,6 +22,12 @@ struct Utf8Character {
 };
 Utf8Character utf8_character_at(std::string_view s, std::size_t i);
 
+// The length a lead byte announces for its sequence, 2 to 4, whether or not
+// the sequence turns out well-formed; 1 for ASCII and for a byte that
+// announces none (a continuation byte, F8-FF), so that a reader stepping
+// over a broken sequence always moves on.
+std::size_t utf8_announced_length(unsigned char lead);
+
 // True when the bytes are well-formed UTF-8 throughout (plain ASCII
 // included).
 bool is_valid_utf8(std::string_view bytes);
