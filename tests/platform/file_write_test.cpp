@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 #include <fcntl.h>
 #include <grp.h>
@@ -163,9 +166,59 @@ TEST(FileWrite, ReplacementKeepsPermissionsAndSymbolicLinks) {
 // the writers run in a child process that has given up the superuser's
 // rights for those of "nobody" (uid and gid 65534), who owns the file with
 // mode 0400 and may write the folder.
+// The user the superuser becomes to meet a file it may not write.
+constexpr uid_t kNobody = 65534;
+
+// Whether a user who is neither a folder's owner nor in its group may reach
+// `folder`: every folder from the root down to it lets others search it (a
+// private temporary folder, mode 0700, does not).
+bool others_can_reach(const fs::path& folder) {
+  std::error_code error;
+  const fs::path whole = fs::absolute(folder, error);
+  if (error) return false;
+  fs::path at;
+  for (const fs::path& part : whole) {
+    at /= part;
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+  }
+  return true;
+}
+
+// A new temporary folder that "nobody" can reach: under the temporary folder
+// the environment names where it lets others in, otherwise under the first
+// of the system's shared temporary folders that does; `dir` stays empty
+// when none does (`tried` names the folders looked at).
+void make_folder_others_reach(std::optional<TempDir>& dir, std::string& tried) {
+  std::vector<fs::path> bases;
+  std::error_code error;
+  if (const fs::path named = fs::temp_directory_path(error); !error) bases.push_back(named);
+  for (const char* shared : {"/tmp", "/var/tmp", "/dev/shm"}) bases.emplace_back(shared);
+  for (const fs::path& base : bases) {
+    tried += " " + base.string();
+    if (!fs::is_directory(base, error) || !others_can_reach(base)) continue;
+    try {
+      dir.emplace(base);
+      return;
+    } catch (const std::exception&) {
+      // A read-only or full folder: the next one.
+    }
+  }
+}
+
 TEST(FileWrite, ReadOnlyFileIsRefusedAndUntouched) {
-  TempDir dir;
-  const std::string path = dir.file("kept.out");
+  std::optional<TempDir> dir;
+  const bool superuser = ::geteuid() == 0;
+  if (superuser) {
+    // The superuser writes any file; the test gives up those rights in a
+    // child and writes as "nobody", which must reach the folder.
+    std::string tried;
+    make_folder_others_reach(dir, tried);
+    if (!dir) GTEST_SKIP() << "no temporary folder that \"nobody\" can reach (tried" << tried << ")";
+  } else {
+    dir.emplace();
+  }
+  const std::string path = dir->file("kept.out");
   test::write_bytes(path, "kept");
   fs::permissions(path, fs::perms::owner_read);
   const auto writers_refuse = [&] {
@@ -176,34 +229,46 @@ TEST(FileWrite, ReadOnlyFileIsRefusedAndUntouched) {
         faults += "writer " + std::to_string(static_cast<int>(writer)) + ": " + st.detail + "\n";
       }
     }
-    if (folder_contents(dir.path()) != std::map<std::string, std::string>{{"kept.out", "kept"}}) {
+    if (folder_contents(dir->path()) != std::map<std::string, std::string>{{"kept.out", "kept"}}) {
       faults += "the folder changed\n";
     }
     return faults;
   };
-  if (::geteuid() != 0) {
+  if (!superuser) {
     EXPECT_EQ(writers_refuse(), "");
     return;
   }
-  constexpr uid_t kNobody = 65534;
   ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-  fs::permissions(dir.path(), fs::perms::all);
+  fs::permissions(dir->path(), fs::perms::all);
   int pipe_fds[2];
   ASSERT_EQ(::pipe(pipe_fds), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     // The child reports through the pipe and leaves by _exit(): no test
-    // framework teardown and no leak check run in it.
+    // framework teardown and no leak check run in it, and nothing it throws
+    // reaches the framework.
     ::close(pipe_fds[0]);
     std::string report;
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-        ::setresuid(kNobody, kNobody, kNobody) != 0) {
-      report = "skip: the superuser's rights could not be given up";
-    } else {
-      report = writers_refuse();
+    try {
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+          ::setresuid(kNobody, kNobody, kNobody) != 0) {
+        report = "skip: the superuser's rights could not be given up";
+      } else if (::access(dir->path().c_str(), R_OK | W_OK | X_OK) != 0) {
+        report = "skip: \"nobody\" cannot reach " + dir->path().string() + ": " + std::strerror(errno);
+      } else {
+        report = writers_refuse();
+      }
+    } catch (const std::exception& e) {
+      report = std::string("the writer as \"nobody\" threw: ") + e.what();
+    } catch (...) {
+      report = "the writer as \"nobody\" threw";
     }
-    [[maybe_unused]] const ssize_t n = ::write(pipe_fds[1], report.data(), report.size());
+    for (std::string_view rest = report; !rest.empty();) {
+      const ssize_t n = ::write(pipe_fds[1], rest.data(), rest.size());
+      if (n <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
     ::close(pipe_fds[1]);
     ::_exit(0);
   }
@@ -217,7 +282,7 @@ TEST(FileWrite, ReadOnlyFileIsRefusedAndUntouched) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
   EXPECT_EQ(report, "");
-  EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"kept.out", "kept"}}));
+  EXPECT_EQ(folder_contents(dir->path()), (std::map<std::string, std::string>{{"kept.out", "kept"}}));
 }
 
 TEST(FileWrite, FolderOrMissingFolderIsRefusedAndUntouched) {

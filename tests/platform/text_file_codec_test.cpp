@@ -106,6 +106,19 @@ const char* const kEngineeringLines[] = {
 // floor number has them: GBK.
 const char* const kGbkLines[] = {"墙 Q1 250", "桩 Z1 600", "墙 Q1 250\r\n桩 Z1 600\r\n", "桩位 Z1", "3楼"};
 
+// Member lists, a hanzi, a member code and a size a line, whose hanzi are
+// such codes: 路 C2 B7 is "·", 位 CE BB "λ", 桩 D7 AE Hebrew, 墙 C7 BD U+01FD.
+// A sign or a Greek letter alone would win over its lone hanzi; the lines
+// together read as GBK by a few bits only, so that a small move of the
+// costs of signs, Greek letters, common hanzi or unlikely characters turns
+// one of them.  Written in UTF-8 they read as UTF-8 as well.
+const char* const kMemberLists[] = {
+    "路 GZ8 600\r\n路 L6 500\r\n桩 M4 500\r\n",
+    "路 L1 300\r\n墙 Q2 250\r\n路 L3 300\r\n",
+    "位 Z1 400\r\n位 Z2 400\r\n桩 Z3 600\r\n",
+    "路 L1 250\r\n位 Z2 400\r\n桩 Z3 600\r\n",
+};
+
 std::vector<DecisionCase> engineering_line_cases() {
   std::vector<DecisionCase> cases;
   for (const char* text : kEngineeringLines) {
@@ -113,6 +126,10 @@ std::vector<DecisionCase> engineering_line_cases() {
     if (gbk_unmappable_characters(text).empty()) cases.push_back(written_in(TextEncoding::Gbk, text));
   }
   for (const char* text : kGbkLines) cases.push_back(written_in(TextEncoding::Gbk, text));
+  for (const char* text : kMemberLists) {
+    cases.push_back(written_in(TextEncoding::Gbk, text));
+    cases.push_back(written_in(TextEncoding::Utf8, text));
+  }
   return cases;
 }
 
@@ -178,13 +195,13 @@ TEST(TextFileCodec, EveryCostGroupIsHeldInPlaceByTheDecisionCases) {
       // turning a case.  "管桩" in UTF-8 reads in GBK as three characters,
       // one of them "々".
       {G::Punctuation, 0, kNear},
-      // 路 C2 B7 is "·" and 掳 C2 B0 is "°": the lone hanzi that share bytes
-      // with a sign are given up to the sign, and no GBK case holds one;
-      // "管桩" in UTF-8 reads in GBK with a "℃".
+      // 路 C2 B7 is "·" and 掳 C2 B0 is "°": a lone hanzi that shares bytes
+      // with a sign is given up to the sign, but a member list of 路 and 桩
+      // is GBK by three bits; "管桩" in UTF-8 reads in GBK with a "℃".
       {G::EngineeringSign, kNear, kNear},
-      // Cheaper, a Greek letter turns "桩位" (Hebrew, λ) only near zero: a
-      // lone 位 is given up to λ already.
-      {G::GreekLetter, kNear, kLoose},
+      // A lone 位 is given up to λ already; cheaper by a few bits, a Greek
+      // letter turns a member list of 位 and 桩 (λ and Hebrew).
+      {G::GreekLetter, kNear, kNear},
       // The hanzi that make an accented letter beside an ASCII letter (lead
       // bytes C3-C5) are given up to the Latin word, and no GBK case holds
       // one: nothing lies on the cheaper side.

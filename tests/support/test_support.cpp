@@ -8,19 +8,21 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace kov::test {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
   std::random_device rd;
-  for (;;) {
-    auto candidate = std::filesystem::temp_directory_path() /
-                     ("kov-test-" + std::to_string(rd()) + std::to_string(rd()));
-    if (std::filesystem::create_directory(candidate)) {
-      path_ = candidate;
-      break;
-    }
+  // A few random names; a clash on every one of them means the folder
+  // cannot take new names at all.
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    auto candidate = base / ("kov-test-" + std::to_string(rd()) + std::to_string(rd()));
+    if (std::filesystem::create_directory(candidate)) path_ = candidate;
   }
+  if (path_.empty()) throw std::runtime_error("no new folder could be made in " + base.string());
 }
 
 TempDir::~TempDir() {

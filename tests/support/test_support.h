@@ -7,11 +7,12 @@
 
 namespace kov::test {
 
-// A fresh empty folder under the system's temporary folder, removed when the
-// object goes out of scope.
+// A fresh empty folder under the system's temporary folder (or under
+// `base`), removed when the object goes out of scope.
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& base);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
