@@ -30,6 +30,7 @@
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
+#include "ui/write_failure_text.h"
 
 namespace kov::print {
 namespace {
@@ -602,8 +603,8 @@ ui::PrintOwner* print_form::owner() const {
 
 void print_form::Command1_Click() {
   if (!settings_pass()) return;
-  PrintOutcome outcome = PrintOutcome::Failed;
-  QString file_name;
+  PrintOutcome outcome = PrintOutcome::FileNotWritten;
+  FileStatus written;  // why the PDF file was not written
   bool into_pdf = false;
   {
     QPrinter& printer = app_.printers().printer();
@@ -611,25 +612,20 @@ void print_form::Command1_Click() {
     ui::PdfPrintFile pdf(app_.prompts(), printer, title());
     // A cancelled choice of the PDF file ends the command quietly.
     if (!pdf.ready()) return;
-    file_name = pdf.file_name();
-    if (!pdf.writable()) {
-      outcome = PrintOutcome::FileNotWritten;
-    } else {
-      outcome = print_page();
-      // A PDF document replaces the chosen file only when it was printed
-      // whole; otherwise an older file of that name stays as it was.
-      if (!pdf.finish(outcome == PrintOutcome::Printed) && outcome == PrintOutcome::Printed) {
-        outcome = PrintOutcome::FileNotWritten;
-      }
-    }
+    if (pdf.writable()) outcome = print_page();
+    // A PDF document replaces the chosen file only when it was printed
+    // whole; otherwise an older file of that name stays as it was.
+    written = pdf.finish(outcome == PrintOutcome::Printed);
+    if (!written && outcome == PrintOutcome::Printed) outcome = PrintOutcome::FileNotWritten;
   }
   // The next job, from any window, starts on a printer the failed one has
   // not spoilt (the printer has its own file name back by now).
   if (into_pdf && outcome != PrintOutcome::Printed) app_.printers().renew_printer();
   if (outcome == PrintOutcome::FileNotWritten) {
     // A PDF file that could not be opened or was cut short (a read-only
-    // folder, a full disk) is named, as the result viewer's print names it.
-    app_.prompts().message(QStringLiteral("文件无法写入：%1").arg(file_name), kBoxMessage, title());
+    // folder, a full disk) is named with the reason, as the result
+    // viewer's print names it.
+    app_.prompts().message(ui::cannot_write_text(written), kBoxMessage, title());
   } else if (outcome == PrintOutcome::Failed) {
     app_.prompts().message(QStringLiteral("没有安装打印设备，无法打印！"), kBoxMessage, title());
   }

@@ -16,6 +16,7 @@
 #include "ui/prompt_service.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
+#include "ui/write_failure_text.h"
 
 namespace kov::ui {
 
@@ -85,24 +86,23 @@ void display_form::mnu_print_Click() {
     dialog.Flags = CommonDialog::PrintSetup;
     if (!dialog.ShowPrinter(printer)) return;
   }
-  bool written = true;  // false only for a PDF file that was not written whole
-  QString file_name;
+  FileStatus written;  // fails only for a PDF file that was not written whole
   {
     PdfPrintFile pdf(app_.prompts(), printer, windowTitle());
     if (!pdf.ready()) return;  // a cancelled choice prints nothing
-    file_name = pdf.file_name();
     printer.setPageOrientation(QPageLayout::Portrait);
     const bool printed =
         pdf.writable() && print_text_pages(printer, text_, report_font(ChineseFace::song, 14), QColor(0, 0, 255));
     written = pdf.finish(printed);
   }
   // A printer's failure ends the command without a message; a PDF file
-  // that could not be written is reported (an older file of its name stays
-  // as it was), and the failed job's printer, which has its own file name
-  // back by now, is renewed for the next job (PrinterAccess::renew_printer).
+  // that could not be written is reported with the reason (an older file
+  // of its name stays as it was), and the failed job's printer, which has
+  // its own file name back by now, is renewed for the next job
+  // (PrinterAccess::renew_printer).
   if (!written) {
     printers.renew_printer();
-    app_.prompts().message(QStringLiteral("文件无法写入：%1").arg(file_name), msg::Critical, windowTitle());
+    app_.prompts().message(cannot_write_text(written), msg::Critical, windowTitle());
   }
 }
 

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace kov::ui {
@@ -34,6 +36,45 @@ void widen_to_title(QMessageBox& box) {
   // sizing takes the layout's minimum width as its width.
   grid->addItem(new QSpacerItem(std::max(0, inner), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+}
+
+int narrowest_text_column(const QMessageBox& box) {
+  const QScreen* screen = box.screen();
+  const int screen_width = screen != nullptr ? screen->availableGeometry().width() : 800;
+  // The icon (32 pixels), the gap beside it and the margins take some 80
+  // pixels of the box; a quarter of the rest is kept in hand for the
+  // styles' own margins.
+  const int wrap_width = std::min(screen_width / 2, 500);
+  return std::max(100, (wrap_width - 80) * 3 / 4);
+}
+
+QString with_line_breaks(const QString& text, const QFont& font, int widest) {
+  const QFontMetrics fm(font);
+  QString out;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  // Each step moves on to the next place where a line may break (the end
+  // of the text included), so the loop ends within text.size() steps.
+  while (start < text.size()) {
+    qsizetype end = lines.toNextBoundary();
+    if (end <= start) end = text.size();
+    const QString run = text.mid(start, end - start);
+    if (fm.horizontalAdvance(run) <= widest) {
+      out += run;
+    } else {
+      // Between characters as the user sees them (a base and its marks, a
+      // surrogate pair stay together).
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+      qsizetype from = 0;
+      for (qsizetype to = characters.toNextBoundary(); to > from; to = characters.toNextBoundary()) {
+        if (from > 0) out += QChar(0x200B);
+        out += run.mid(from, to - from);
+        from = to;
+      }
+    }
+    start = end;
+  }
+  return out;
 }
 
 }  // namespace kov::ui

@@ -52,9 +52,8 @@ PdfPrintFile::PdfPrintFile(PromptService& prompts, QPrinter& printer, const QStr
   }
   // The printer writes the temporary file by its name (a device such as
   // /dev/full is written in place: there is no old document to keep).
-  if (file_.open(platform_path(file_name_), FileWrite::Mode::Replace)) {
-    printer.setOutputFileName(path_text(file_.written_path()));
-  }
+  opened_ = file_.open(platform_path(file_name_), FileWrite::Mode::Replace);
+  if (opened_) printer.setOutputFileName(path_text(file_.written_path()));
 }
 
 PdfPrintFile::~PdfPrintFile() {
@@ -64,16 +63,16 @@ PdfPrintFile::~PdfPrintFile() {
 
 bool PdfPrintFile::writable() const { return file_name_.isEmpty() || file_.is_open(); }
 
-bool PdfPrintFile::finish(bool printed) {
-  if (file_name_.isEmpty()) return true;
-  if (!file_.is_open()) return false;
+FileStatus PdfPrintFile::finish(bool printed) {
+  if (file_name_.isEmpty()) return {};
+  if (!opened_) return opened_;
   // The writer does not report a disk that filled up: the document must
   // end whole before it may replace the old file.
   if (!printed || !pdf_file_whole(path_text(file_.written_path()))) {
     file_.discard();
-    return false;
+    return FileStatus(FileStep::Write, platform_path(file_name_) + ": " + kPdfNotWholeReason);
   }
-  return file_.commit().ok();
+  return file_.commit();
 }
 
 }  // namespace kov::ui

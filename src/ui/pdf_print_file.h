@@ -49,14 +49,17 @@ class PdfPrintFile {
   QString file_name() const { return file_name_; }
   // False when no temporary file could be made beside the PDF file (a
   // folder that does not exist or cannot be written, a name that is a
-  // folder): the job must not print, and the file is reported as not
-  // written.
+  // folder, an old file that another write holds): the job must not print,
+  // and finish() reports why.
   bool writable() const;
   // Ends the job's PDF file.  When the job `printed` and the document is
   // whole, flushes it to the disk and renames it over the PDF file;
-  // otherwise, or when that fails, removes it.  Returns whether the PDF
-  // file was written (true for a printer that does not print into PDF).
-  bool finish(bool printed);
+  // otherwise, or when that fails, removes it.  Returns why the PDF file
+  // was not written, naming the file (ui/write_failure_text.h): the
+  // temporary file that could not be made, a job that did not end in a
+  // whole document (kPdfNotWholeReason), a failed flush or rename.  OK when
+  // it was written, and for a printer that does not print into PDF.
+  FileStatus finish(bool printed);
 
  private:
   QPrinter& printer_;
@@ -64,6 +67,12 @@ class PdfPrintFile {
   QString file_name_;
   QString printer_file_;  // the printer's own file name, given back at the end
   FileWrite file_;
+  FileStatus opened_;     // the making of the temporary file
 };
+
+// The reason given for a PDF document that the job did not end whole.  The
+// toolkit's PDF writer keeps the system's reason to itself; a file that
+// fills the disk, or passes the size a file may have, is the usual cause.
+inline constexpr const char* kPdfNotWholeReason = "PDF 文档没有完整写入（磁盘可能已满）";
 
 }  // namespace kov::ui

@@ -186,8 +186,9 @@ Answer QtPromptService::message(const QString& text, int style, const QString& t
   box.setWindowTitle(title);
   // Plain text always: a message names files and ranges ("<1E20", a file
   // called "<b>.out") that the toolkit would otherwise take for markup.
+  // A long file name wraps at the box's edge rather than being cut there.
   box.setTextFormat(Qt::PlainText);
-  box.setText(text);
+  box.setText(with_line_breaks(text, box.font(), narrowest_text_column(box)));
   switch (style & 0x70) {
     case msg::Critical: box.setIcon(QMessageBox::Critical); break;
     case msg::Question: box.setIcon(QMessageBox::Question); break;

@@ -18,6 +18,7 @@
 #include "ui/file_names.h"
 #include "ui/fonts.h"
 #include "ui/prompt_service.h"
+#include "ui/write_failure_text.h"
 
 namespace kov::ui {
 namespace {
@@ -227,7 +228,7 @@ bool TextEditorWindow::write_to(const QString& path, bool replacements_agreed) {
   }
   const FileStatus status = write_file_bytes(platform_path(path), bytes);
   if (!status.ok()) {
-    prompts_.message(QStringLiteral("文件无法写入：%1").arg(path), msg::Critical, kTitle);
+    prompts_.message(cannot_write_text(status), msg::Critical, kTitle);
     return false;
   }
   disk_bytes_ = bytes;

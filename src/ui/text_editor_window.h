@@ -39,8 +39,9 @@ class TextEditorWindow : public QMainWindow {
   // that cannot be read is reported and the window starts empty with that
   // name.
   bool open_file(const QString& path);
-  // Writes the text back; a failure is reported and the text stays
-  // unsaved.
+  // Writes the text back; a failure is reported with the file and the
+  // reason (ui/write_failure_text.h; a file another write of the program
+  // holds is named as such) and the text stays unsaved.
   bool save();
   // A file opened read-only for unreadable bytes is written only when the
   // user agrees to U+FFFD (in GBK "?") in their place.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -585,23 +586,25 @@ TEST_F(PrintDialog, AFailureInTheOwnersPreviewEndsThePreviewQuietly) {
   EXPECT_TRUE(messages().empty());
 }
 
-// A PDF file that cannot be written is named as such, never reported as a
-// missing printer: a name that is a folder, a file in a folder that does
-// not exist, and a full disk (/dev/full takes no byte).
+// A PDF file that cannot be written is named as such, with the reason,
+// never reported as a missing printer: a name that is a folder, a file in
+// a folder that does not exist, and a full disk (/dev/full takes no byte).
 TEST_F(PrintDialog, APdfFileThatCannotBeWrittenIsNamed) {
   const std::string folder = t.dir.file("a_folder");
   std::filesystem::create_directory(folder);
-  std::vector<std::string> names = {folder, t.dir.file("missing/drawing.pdf")};
-  if (std::filesystem::exists("/dev/full")) names.push_back("/dev/full");
+  const std::string missing = t.dir.file("missing/drawing.pdf");
+  std::vector<std::pair<std::string, QString>> names = {{folder, test::cannot_write_text(folder, EISDIR)},
+                                                        {missing, test::cannot_write_text(missing, ENOENT)}};
+  if (std::filesystem::exists("/dev/full")) names.push_back({"/dev/full", test::pdf_not_whole_text("/dev/full")});
   beam();
-  for (const std::string& name : names) {
+  for (const auto& [name, told] : names) {
     t.prompts.clear_records();
     t.printers.printer().setOutputFileName(QString::fromStdString(name));
     t.prompts.answer_message(ui::Answer::Ok);
     show([](print_form& d) { d.Command1()->click(); });
     const auto m = messages();
     ASSERT_EQ(m.size(), 1u) << name;
-    EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(name));
+    EXPECT_EQ(m[0].text, told);
     EXPECT_EQ(m[0].title, QStringLiteral("图形打印"));
     EXPECT_EQ(m[0].style, ui::msg::Critical);
     EXPECT_EQ(host.form(), nullptr);
@@ -625,7 +628,7 @@ TEST_F(PrintDialog, AChosenPdfFileThatCannotBeWrittenIsNamed) {
   show([](print_form& d) { d.Command1()->click(); });
   const auto m = messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(chosen));
+  EXPECT_EQ(m[0].text, test::cannot_write_text(chosen, ENOENT));
   EXPECT_FALSE(std::filesystem::exists(chosen));
 }
 
@@ -662,7 +665,6 @@ TEST_F(PrintDialog, APdfOfTheChosenNameIsReplacedOnlyByAWholePrint) {
   EXPECT_EQ(names_in(folder), only_the_pdf);
   EXPECT_TRUE(t.printers.printer().outputFileName().isEmpty());
 
-  const QString not_written = QStringLiteral("文件无法写入：") + QString::fromStdString(chosen);
   struct Case {
     const char* name;
     bool drawing_fails;
@@ -673,11 +675,11 @@ TEST_F(PrintDialog, APdfOfTheChosenNameIsReplacedOnlyByAWholePrint) {
   };
   const Case cases[] = {
       {"drawing fails midway", true, false, false, 0, QStringLiteral("没有安装打印设备，无法打印！")},
-      {"flush to disk fails", false, true, false, 0, not_written},
-      {"rename fails", false, false, true, 0, not_written},
+      {"flush to disk fails", false, true, false, 0, test::cannot_write_text(chosen, EIO)},
+      {"rename fails", false, false, true, 0, test::cannot_write_text(chosen, EIO)},
       // Last: the toolkit's PDF writer keeps a write error for every later
       // job of the same printer (each such job is reported as not written).
-      {"disk full after 300 bytes", false, false, false, 300, not_written},
+      {"disk full after 300 bytes", false, false, false, 300, test::pdf_not_whole_text(chosen)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -138,7 +138,7 @@ TEST_F(PrintJobs, AFailedPdfJobDoesNotSpoilTheNext) {
         failing.run(f.path, f.disk_room);
         auto m = messages();
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(f.path));
+        EXPECT_EQ(m[0].text, test::pdf_not_whole_text(f.path));
         EXPECT_EQ(m[0].title, failing.title);
 
         t.prompts.clear_records();

@@ -18,6 +18,10 @@ QString cannot_write_text(const std::string& path, int error) {
   return QStringLiteral("文件无法写入：") + QString::fromLocal8Bit(path + ": " + std::strerror(error));
 }
 
+QString pdf_not_whole_text(const std::string& path) {
+  return QStringLiteral("文件无法写入：") + QString::fromStdString(path) + QStringLiteral(": PDF 文档没有完整写入（磁盘可能已满）");
+}
+
 UiTestContext::UiTestContext()
     : printers(dir.file("printed.pdf")), app(prompts, printers, launcher) {
   app.set_editor_program(QStringLiteral("/opt/kov/kov-edit"));

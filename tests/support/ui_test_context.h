@@ -54,6 +54,9 @@ class RecordingLauncher : public ui::ProcessLauncher {
 // reason `error` ("文件无法写入：<file>: <reason>"), where no other program
 // holds the file.
 QString cannot_write_text(const std::string& path, int error);
+// What a print tells of a PDF file that the job did not end whole (a disk
+// that filled up): the PDF writer keeps the system's reason to itself.
+QString pdf_not_whole_text(const std::string& path);
 
 struct UiTestContext {
   UiTestContext();

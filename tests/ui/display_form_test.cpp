@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -217,7 +218,7 @@ TEST(Viewer, PrintIntoAPdfThatCannotBeWrittenIsReported) {
   t.app.viewer().form().mnu_print_Click();
   const auto m = t.prompts.records_of(test::ScriptedPrompts::Kind::Message);
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + unwritable);
+  EXPECT_EQ(m[0].text, test::cannot_write_text(unwritable.toStdString(), ENOENT));
   EXPECT_EQ(m[0].title, QStringLiteral("梁的计算结果"));
   EXPECT_EQ(m[0].style, ui::msg::Critical);
 }
@@ -233,12 +234,13 @@ TEST(Viewer, PrintReplacesAnOlderPdfOnlyWhenTheReportIsWrittenWhole) {
     bool rename_fails;
     unsigned long long disk_room;  // bytes a file may hold; 0: no limit
     bool written;
+    int error;  // the system's reason given; 0: the document was not whole
   };
   const Case cases[] = {
-      {"printed whole", false, false, 0, true},
-      {"flush to disk fails", true, false, 0, false},
-      {"rename fails", false, true, 0, false},
-      {"disk full after 300 bytes", false, false, 300, false},
+      {"printed whole", false, false, 0, true, 0},
+      {"flush to disk fails", true, false, 0, false, EIO},
+      {"rename fails", false, true, 0, false, EIO},
+      {"disk full after 300 bytes", false, false, 300, false, 0},
   };
   const std::string older = "%PDF-1.4\n% an older report\n%%EOF\n";
   for (const Case& c : cases) {
@@ -267,7 +269,7 @@ TEST(Viewer, PrintReplacesAnOlderPdfOnlyWhenTheReportIsWrittenWhole) {
       EXPECT_TRUE(ui::pdf_file_whole(QString::fromStdString(chosen)));
     } else {
       ASSERT_EQ(m.size(), 1u);
-      EXPECT_EQ(m[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(chosen));
+      EXPECT_EQ(m[0].text, c.error != 0 ? test::cannot_write_text(chosen, c.error) : test::pdf_not_whole_text(chosen));
       EXPECT_EQ(now, older);
     }
     std::vector<std::string> names;

@@ -71,7 +71,7 @@ TEST(FailedSaves, EditorSaveKeepsTheFileAndStaysModified) {
       }
       const auto messages = prompts.records_of(ScriptedPrompts::Kind::Message);
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].text, QStringLiteral("文件无法写入：") + QString::fromStdString(target));
+      EXPECT_EQ(messages[0].text, test::cannot_write_text(target, f.error));
       EXPECT_EQ(messages[0].style, ui::msg::Critical);
       EXPECT_EQ(folder_contents(dir.path()), before);
       EXPECT_TRUE(w.modified());

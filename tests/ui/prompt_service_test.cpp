@@ -12,11 +12,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "support/kept_pictures.h"
 #include "ui/prompt_service.h"
 
 namespace kov::ui {
@@ -206,6 +210,78 @@ TEST(QtPromptServiceMessage, ShowsTextThatLooksLikeMarkupAsWritten) {
   QtPromptService prompts;
   prompts.message(text, msg::Critical, QStringLiteral("图形打印"));
   EXPECT_EQ(shown, text);
+}
+
+// The widest line of `text` laid out as a word-wrapped label in `font` lays
+// it out at `width` pixels, and the height of all its lines.
+struct WrappedText {
+  double widest = 0;
+  double height = 0;
+};
+WrappedText wrap(const QString& text, const QFont& font, int width) {
+  WrappedText out;
+  for (const QString& paragraph : text.split(u'\n')) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      out.widest = std::max(out.widest, line.naturalTextWidth());
+      out.height += line.height();
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+// A file name far too long for the box, in letters and digits with no place
+// to break, or in hanzi and letters, is shown whole: the box stays on the
+// screen and every line of the text stays inside it.  A name that fits a
+// line is shown exactly as given (it can be copied from the box).
+TEST(QtPromptServiceMessage, ALongFileNameWrapsWholeInsideTheBox) {
+  // Hanzi between runs of 40 letters and digits.
+  QString mixed;
+  for (int i = 1; mixed.size() < 200; ++i) mixed += QStringLiteral("连续梁ContinuousBeamSpan%1ResultsForPrinting_v").arg(i, 2, 10, QChar(u'0'));
+  struct Case {
+    const char* name;
+    QString file;
+    bool breaks_added;
+  };
+  const Case cases[] = {
+      {"200 letters", QStringLiteral("/tmp/") + QString(200, u'a') + QStringLiteral(".txt"), true},
+      {"hanzi and letters", QStringLiteral("/home/用户/") + mixed + QStringLiteral(".out"), true},
+      {"a deep path of short names",
+       QStringLiteral("/home/user/工程/2024/地下室/外墙/计算/结果/第一版/修改后/最终/打印/wall_result.out"), false},
+      {"an ordinary name", QStringLiteral("/tmp/梁的计算结果.out"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString text = QStringLiteral("文件无法写入：") + c.file + QStringLiteral(": No space left on device");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      kov::test::keep_screenshot(*box, QStringLiteral("long_file_name_%1").arg(&c - cases));
+      EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        QString shown = label->text();
+        if (shown.remove(QChar(0x200B)) != text) continue;
+        seen = true;
+        EXPECT_EQ(label->text() != text, c.breaks_added);
+        const int width = label->contentsRect().width();
+        const WrappedText laid_out = wrap(label->text(), label->font(), width);
+        EXPECT_LE(laid_out.widest, width);
+        EXPECT_LE(laid_out.height, label->contentsRect().height() + 1);
+        EXPECT_LE(label->geometry().right(), box->contentsRect().right());
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    QtPromptService prompts;
+    prompts.message(text, msg::Critical, QStringLiteral("文本编辑"));
+    EXPECT_TRUE(seen);
+  }
 }
 
 }  // namespace
