@@ -1,0 +1,39 @@
+#include "support/ocr_reader.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace kov::test {
+
+QString installed_tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+std::vector<OcrWord> ocr_words(const QString& png, const QStringList& options) {
+  std::vector<OcrWord> words;
+  const QString tesseract = installed_tool("tesseract");
+  if (tesseract.isEmpty()) return words;
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+  run.setProcessEnvironment(environment);
+  QStringList arguments{png,
+                        QStringLiteral("stdout"),
+                        QStringLiteral("-l"),
+                        QStringLiteral("eng"),
+                        QStringLiteral("--psm"),
+                        QStringLiteral("6")};
+  arguments += options;
+  arguments << QStringLiteral("tsv");
+  run.start(tesseract, arguments);
+  if (!run.waitForFinished(600000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) return words;
+  // The table's rows of level 5 are words: left, top, width and height in
+  // columns 7 to 10, the text in column 12.
+  for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n')) {
+    const QStringList f = line.split(u'\t');
+    if (f.size() < 12 || f[0] != QStringLiteral("5") || f[11].trimmed().isEmpty()) continue;
+    words.push_back({f[11].trimmed(), QRect(f[6].toInt(), f[7].toInt(), f[8].toInt(), f[9].toInt())});
+  }
+  return words;
+}
+
+}  // namespace kov::test

@@ -1,0 +1,31 @@
+// Pictures read back by the OCR engine the tests use (tesseract, Debian
+// packages tesseract-ocr and tesseract-ocr-eng), as a reader would read
+// them.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kov::test {
+
+// The path of the program `name` on the search path; empty when it is not
+// installed.
+QString installed_tool(const char* name);
+
+// One word the engine read and its box, in the picture's pixels.
+struct OcrWord {
+  QString text;
+  QRect box;
+};
+
+// The words the engine reads in the picture file `png` as one block of
+// text (English, page segmentation 6), `options` added to its command line
+// (e.g. "-c", "tessedit_char_whitelist=0123456789"); empty when the engine
+// fails or is missing.  The engine runs on one thread: it otherwise starts
+// a thread per core, and readings run at once by a parallel test run spin
+// against each other (minutes instead of seconds on a small machine).
+std::vector<OcrWord> ocr_words(const QString& png, const QStringList& options = {});
+
+}  // namespace kov::test
