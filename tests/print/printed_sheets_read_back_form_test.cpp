@@ -151,40 +151,29 @@ std::vector<Word> read_numbers(const QImage& glyphs, const QString& stem, const 
       if (g.height() >= 8 && g.height() <= 60 && g.width() >= 4 && g.width() <= 300) groups.push_back(g);
     }
   }
-  constexpr int kPad = 8;
-  int width = 0, height = kPad;
-  std::vector<int> tops;
-  for (const QRect& g : groups) {
-    tops.push_back(height);
-    height += g.height() + 2 * kPad;
-    width = std::max(width, g.width() + 2 * kPad);
-  }
-  QImage sheet(std::max(width, 1), height, QImage::Format_Grayscale8);
-  sheet.fill(255);
+  std::vector<QSize> sizes;
+  for (const QRect& g : groups) sizes.push_back(g.size());
+  test::OcrSheet sheet(sizes, 8);
   // Each group's ink, its strokes thickened by a pixel all round (a stroke
   // of one printer dot renders a pixel wide or less).
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const QRect& g = groups[i];
+    const QPoint o = sheet.origin(i);
     for (int y = 0; y < g.height(); ++y) {
       for (int x = 0; x < g.width(); ++x) {
         if (glyphs.constScanLine(g.top() + y)[g.left() + x] != 0) continue;
         for (int dy = -1; dy <= 1; ++dy) {
-          std::fill_n(sheet.scanLine(tops[i] + kPad + y + dy) + kPad + x - 1, 3, uchar(0));
+          std::fill_n(sheet.image().scanLine(o.y() + y + dy) + o.x() + x - 1, 3, uchar(0));
         }
       }
     }
   }
-  const QImage big = sheet.scaled(sheet.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  test::keep_image(big, keep_as + QStringLiteral("_ocr"));
-  const QString png = stem + QStringLiteral("_ocr.png");
-  big.save(png);
+  const std::vector<QString> read =
+      sheet.read(kZoom, stem + QStringLiteral("_ocr.png"), keep_as,
+                 {QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=0123456789.-")});
   std::vector<Word> words;
-  for (const test::OcrWord& w :
-       test::ocr_words(png, {QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=0123456789.-")})) {
-    const int middle = (w.box.top() + w.box.height() / 2) / kZoom;
-    const auto row = std::upper_bound(tops.begin(), tops.end(), middle);
-    if (row == tops.begin()) continue;
-    words.push_back({w.text, groups[static_cast<std::size_t>(row - tops.begin() - 1)]});
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    for (const QString& w : read[i].split(u' ', Qt::SkipEmptyParts)) words.push_back({w, groups[i]});
   }
   return words;
 }

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <algorithm>
+
+#include "support/kept_pictures.h"
 
 namespace kov::test {
 
@@ -34,6 +37,33 @@ std::vector<OcrWord> ocr_words(const QString& png, const QStringList& options) {
     words.push_back({f[11].trimmed(), QRect(f[6].toInt(), f[7].toInt(), f[8].toInt(), f[9].toInt())});
   }
   return words;
+}
+
+OcrSheet::OcrSheet(const std::vector<QSize>& pieces, int pad) : pad_(pad) {
+  int width = 0, height = pad;
+  for (const QSize& p : pieces) {
+    tops_.push_back(height);
+    height += p.height() + 2 * pad;
+    width = std::max(width, p.width() + 2 * pad);
+  }
+  sheet_ = QImage(std::max(width, 1), height, QImage::Format_Grayscale8);
+  sheet_.fill(255);
+}
+
+std::vector<QString> OcrSheet::read(int zoom, const QString& png, const QString& keep_as,
+                                    const QStringList& options) const {
+  std::vector<QString> read(tops_.size());
+  const QImage big = sheet_.scaled(sheet_.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  keep_image(big, keep_as + QStringLiteral("_ocr"));
+  if (!big.save(png)) return read;
+  for (const OcrWord& w : ocr_words(png, options)) {
+    const int middle = (w.box.top() + w.box.height() / 2) / zoom;
+    const auto row = std::upper_bound(tops_.begin(), tops_.end(), middle);
+    if (row == tops_.begin()) continue;
+    QString& piece = read[static_cast<std::size_t>(row - tops_.begin() - 1)];
+    piece += (piece.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+  }
+  return read;
 }
 
 }  // namespace kov::test

@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,27 @@ struct OcrWord {
 // a thread per core, and readings run at once by a parallel test run spin
 // against each other (minutes instead of seconds on a small machine).
 std::vector<OcrWord> ocr_words(const QString& png, const QStringList& options = {});
+
+// Pieces of a picture (the values of a diagram, the labels of a sketch)
+// laid one under another on a white sheet, `pad` px of white round each,
+// and read in one pass.
+class OcrSheet {
+ public:
+  OcrSheet(const std::vector<QSize>& pieces, int pad);
+  // The sheet, grey; each piece's pixels go at its origin.
+  QImage& image() { return sheet_; }
+  QPoint origin(std::size_t piece) const { return {pad_, tops_[piece] + pad_}; }
+  // What the engine reads of each piece (its words, one blank apart) on
+  // the sheet enlarged `zoom` times without smoothing (a few pixels tall,
+  // text is not read), saved as `png` and, with KOV_SCREENSHOT_DIR set,
+  // kept as <keep_as>_ocr.png.
+  std::vector<QString> read(int zoom, const QString& png, const QString& keep_as,
+                            const QStringList& options = {}) const;
+
+ private:
+  int pad_;
+  std::vector<int> tops_;
+  QImage sheet_;
+};
 
 }  // namespace kov::test

@@ -233,8 +233,8 @@ TEST(WallSketch, SmallerLabelsStayClearOfTheFrame) {
   // Still a quarter line clear of the storey's top and floor.
   const auto [x, first] = d.text_at("地下第  1 层");
   EXPECT_EQ(x, 1600);
-  EXPECT_LE(first, -1500 - h / 4 + 1e-6);
-  EXPECT_GE(first - 6 * h, -2700 + h / 4 - 1e-6);
+  EXPECT_LE(first, -1500 - h / 4 + 1e-3);
+  EXPECT_GE(first - 6 * h, -2700 + h / 4 - 1e-3);  // (1.2f m is 1200.00005 units)
   EXPECT_TRUE(plain_zero_at(d, "fy = 310N/mm^2"));
 }
 

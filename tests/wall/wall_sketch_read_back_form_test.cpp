@@ -136,29 +136,20 @@ std::vector<ReadLabel> read_labels(const test::LabelledPicture& picture, const Q
     boxes.push_back(ink.box.intersected(shown.rect()));
   }
   const std::vector<bool> latin = latin_ink(picture);
-  int width = 0, height = kPad;
-  std::vector<int> tops;
-  for (const QRect& b : boxes) {
-    tops.push_back(height);
-    height += b.height() + 2 * kPad;
-    width = std::max(width, b.width() + 2 * kPad);
-  }
-  QImage sheet(std::max(width, 1), height, QImage::Format_Grayscale8);
-  sheet.fill(255);
+  std::vector<QSize> sizes;
+  for (const QRect& b : boxes) sizes.push_back(b.size());
+  test::OcrSheet sheet(sizes, kPad);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const QRect& b = boxes[i];
+    const QPoint o = sheet.origin(i);
     for (int y = b.top(); y <= b.bottom(); ++y) {
-      uchar* row = sheet.scanLine(tops[i] + kPad + y - b.top()) + kPad - b.left();
+      uchar* row = sheet.image().scanLine(o.y() + y - b.top());
       for (int x = b.left(); x <= b.right(); ++x) {
         if (!latin[static_cast<std::size_t>(y * shown.width() + x)]) continue;
-        row[x] = static_cast<uchar>(255 - qGray(shown.pixel(x, y)));
+        row[o.x() + x - b.left()] = static_cast<uchar>(255 - qGray(shown.pixel(x, y)));
       }
     }
   }
-  const QImage big = sheet.scaled(sheet.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  test::keep_image(big, keep_as + QStringLiteral("_ocr"));
-  const QString file = QString::fromStdString(png);
-  big.save(file);
   // The engine is told the characters the labels hold besides the Chinese
   // (it then takes no stray letter for a digit).
   QString characters;
@@ -167,14 +158,10 @@ std::vector<ReadLabel> read_labels(const test::LabelledPicture& picture, const Q
       if (c.unicode() > u' ' && c.unicode() < 0x80 && !characters.contains(c)) characters += c;
     }
   }
-  for (const test::OcrWord& w :
-       test::ocr_words(file, {QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=") + characters})) {
-    const int middle = (w.box.top() + w.box.height() / 2) / kZoom;
-    const auto row = std::upper_bound(tops.begin(), tops.end(), middle);
-    if (row == tops.begin()) continue;
-    QString& read = labels[static_cast<std::size_t>(row - tops.begin() - 1)].read;
-    read += (read.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
-  }
+  const std::vector<QString> read =
+      sheet.read(kZoom, QString::fromStdString(png), keep_as,
+                 {QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=") + characters});
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i].read = read[i];
   return labels;
 }
 
