@@ -33,7 +33,7 @@ void RecordingSurface::set_colour(Rgb colour) {
 }
 void RecordingSurface::set_font(const FontSpec& font) {
   font_ = font;
-  record("font", {font.size_points, font.bold ? 1.0 : 0.0}, font.name);
+  record("font", {font.size_points, font.bold ? 1.0 : 0.0, font.plain_zero ? 1.0 : 0.0}, font.name);
 }
 void RecordingSurface::line(double x1, double y1, double x2, double y2) {
   record("line", {x1, y1, x2, y2});

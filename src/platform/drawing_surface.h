@@ -66,6 +66,9 @@ struct FontSpec {
   std::string name = "宋体";
   double size_points = 9.0;
   bool bold = false;
+  // Digits from a face whose zero has no slash, for text that may come out
+  // only a few pixels tall: there a slashed zero fills in and reads as an 8.
+  bool plain_zero = false;
 };
 
 class DrawingSurface {
@@ -140,7 +143,8 @@ class RecordingSurface : public DrawingSurface {
                                 // "line", "box", "fill", "circle", "ellipse",
                                 // "fill_ellipse", "fill_circle", "arc",
                                 // "text"
-    std::vector<double> args;   // numbers in the order of the call
+    std::vector<double> args;   // numbers in the order of the call (of "font": the size,
+                                // then bold and plain_zero as 1 or 0)
     std::string text;           // text of "text" and font name of "font"
     Rgb colour;                 // current colour at the time of the call
     int pen_width = 1;          // current pen width at the time of the call

@@ -49,6 +49,10 @@ QFont interface_font(ChineseFace face, double points, bool bold) {
   return font_with_latin(kLatinFace, face, points, bold);
 }
 
+QFont plain_zero_font(ChineseFace face, double points, bool bold) {
+  return font_with_latin(kPlainZeroLatinFace, face, points, bold);
+}
+
 QFont report_font(ChineseFace face, double points) { return font_with_latin(kReportLatinFace, face, points, false); }
 
 QFont kaiti_font(double points, bool bold) { return interface_font(ChineseFace::kai, points, bold); }

@@ -26,6 +26,13 @@ inline constexpr const char* kLatinFace = "Go";
 // their headings, and its l, 1 and I still differ (a flat serif, a slanted
 // flag, two bars).
 inline constexpr const char* kReportLatinFace = "Inconsolata";
+// The Latin face of drawn text that may come out only a few pixels tall
+// (FontSpec::plain_zero; Debian package fonts-dejavu-core).  The Latin
+// face's zero carries a slash, which below about 8 px fills in and reads as
+// an 8 ("400mm" as "408mm", "C30" as "C38"); this face's zero is an open
+// oval, and its 1 keeps a flag and a foot.  Where it is missing the
+// Chinese face's own Latin, whose zero is plain too, takes its place.
+inline constexpr const char* kPlainZeroLatinFace = "DejaVu Sans";
 
 // The two looks of the interface's Chinese text.
 enum class ChineseFace { kai, song };
@@ -40,6 +47,9 @@ void use_interface_fonts();
 QFont interface_font(ChineseFace face, double points, bool bold = false);
 QFont kaiti_font(double points, bool bold = false);
 QFont songti_font(double points, bool bold = false);
+
+// The font of `face` at `points` with Latin from kPlainZeroLatinFace.
+QFont plain_zero_font(ChineseFace face, double points, bool bold = false);
 
 // The font of a report's text, on screen and on paper: Latin from
 // kReportLatinFace, Chinese from the face.

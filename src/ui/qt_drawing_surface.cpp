@@ -23,8 +23,9 @@
 namespace kov::ui {
 
 QFont surface_font(const FontSpec& font) {
-  return interface_font(chinese_face_named(QString::fromStdString(font.name)),
-                        font.size_points > 0 ? font.size_points : 1, font.bold);
+  const ChineseFace face = chinese_face_named(QString::fromStdString(font.name));
+  const double points = font.size_points > 0 ? font.size_points : 1;
+  return font.plain_zero ? plain_zero_font(face, points, font.bold) : interface_font(face, points, font.bold);
 }
 
 namespace {

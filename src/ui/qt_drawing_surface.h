@@ -29,7 +29,7 @@ namespace kov::ui {
 
 // The font a drawing's FontSpec is drawn in: the interface's font of the
 // named look (ui/fonts.h), so the Latin letters of a picture read as they
-// do in the windows.
+// do in the windows; with `plain_zero`, its digits from the plain-zero face.
 QFont surface_font(const FontSpec& font);
 
 class QtDrawingSurface : public DrawingSurface {

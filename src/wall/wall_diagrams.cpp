@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,11 @@ class Painter {
  public:
   Painter(DrawingSurface& s, const WallDrawTarget& t, double points) : s_(s), target_(t), points_(points) {}
 
-  void font(double scale, bool bold) {
+  void font(double scale, bool bold, bool plain_zero = false) {
     FontSpec f;
     f.size_points = points_ * scale;
     f.bold = bold;
+    f.plain_zero = plain_zero;
     s_.set_font(f);
   }
   void normal_font() { font(1.0, false); }
@@ -137,19 +139,44 @@ Stretch stretch_beside(Stretch whole, Stretch blocked, double mid, double h, int
 }
 
 // Lines of a label block, one line height apart downward: each line starts
-// at `x`, or, right-aligned, ends there.
+// at `x`, or, right-aligned, ends there; `frame` is the x of the sketch's
+// frame on the lines' far side.
 struct LabelBlock {
   std::vector<std::string> lines;
   double x = 0;
   bool right_aligned = false;
+  double frame = 0;
 };
 
+// How full `b` makes its room in the current font: the share of the
+// stretch's height `room` that its lines and a quarter line above and below
+// take, and the share of the width from `x` to a quarter line short of the
+// frame that its widest line takes.  Above 1 it does not fit.
+double block_fill(const Painter& p, const LabelBlock& b, double room) {
+  const double h = p.line_h();
+  double widest = 0;
+  for (const std::string& t : b.lines) widest = std::max(widest, p.width(t));
+  const double across = std::fabs(b.frame - b.x) - h / 4;
+  const double tall = (static_cast<double>(b.lines.size()) + 0.5) * h;
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  return std::max(room > 0 ? tall / room : kNever, across > 0 ? widest / across : kNever);
+}
+
 // Draws `b` in `free` about `mid` (block_top), in smaller text where the
-// stretch is too low for it at the normal size.  A face's line height does
-// not follow its size in proportion (the size goes to the device in whole
-// pixels), so the share block_scale() estimates is only the first try; unless
-// the block then fills 98 % of the room, the largest share that fits is
-// narrowed down to 2 % of the normal size, six tries in all.
+// stretch is too low for it at the normal size.
+//
+// Smaller text takes its digits from the plain-zero face: six lines in a
+// 2.5 m storey of a four-storey basement come out at half the normal size,
+// their digits 6 px tall at the window's opening size, where the normal
+// face's slashed zero fills in and reads as an 8 ("400mm" as "408mm").  That
+// face is the wider, so smaller text also keeps its lines a quarter line
+// short of the frame.
+//
+// A face's line height and widths do not follow its size in proportion (the
+// size goes to the device in whole pixels), so the share block_scale()
+// estimates is only the first try; unless the block then fills 98 % of its
+// room, the largest share that fits is narrowed down to 2 % of the normal
+// size, six tries in all.
 void draw_block(Painter& p, const LabelBlock& b, Stretch free, double mid) {
   const int count = static_cast<int>(b.lines.size());
   const double room = free.height();
@@ -158,18 +185,18 @@ void draw_block(Painter& p, const LabelBlock& b, Stretch free, double mid) {
     double fits = kSmallestBlockText;  // largest share known to fit (or the smallest allowed)
     double too_big = 1;                // smallest share known not to fit
     for (int k = 0; k < 6 && too_big - fits > 0.02; ++k) {
-      p.font(scale, false);
-      const double need = (count + 0.5) * p.line_h();
-      if (need > room * (1 + 1e-9)) {  // (rounding aside)
+      p.font(scale, false, true);
+      const double fill = block_fill(p, b, room);
+      if (fill > 1 + 1e-9) {  // (rounding aside)
         too_big = scale;
       } else {
         fits = scale;
-        if (need >= 0.98 * room) break;
+        if (fill >= 0.98) break;
       }
       scale = (fits + too_big) / 2;
     }
     scale = fits;
-    p.font(scale, false);
+    p.font(scale, false, true);
   }
   const double h = p.line_h();
   double top = block_top(free, mid, h, count);
@@ -188,8 +215,10 @@ void sketch(Painter& p, const WallData& w, double f) {
   const double W = text_value(w.water_text);
   const double q = text_value(w.surcharge_text);
 
+  const double frame_left = x0 - 3000 * f - 1500;
+  const double frame_right = x0 + 3000 * f + 1500;
   p.pen(1);
-  p.frame(x0 - 3000 * f - 1500, 500, x0 + 3000 * f + 1500, -3500 - 1000 * depth);
+  p.frame(frame_left, 500, frame_right, -3500 - 1000 * depth);
   top_support(p, w.top_support, x0, -1500, f, 300);
 
   double y = -1500;
@@ -206,7 +235,7 @@ void sketch(Painter& p, const WallData& w, double f) {
     LabelBlock b{{"地下第 " + whole_number_text(i + 1) + " 层", "层高H = " + Format(H, "##0.00") + "m ",
                   "墙厚h =" + whole_number_text(at(w.Ceng_T, i)) + "mm", "fc = C" + grade,
                   "fy = " + steel + "N/mm^2"},
-                 x0 + 300};
+                 x0 + 300, false, frame_right};
     if (at(w.Ceng_Ren, i) > 0) b.lines.emplace_back("人防地下室");
     // The simply supported triangle reaches 300 below the wall top over the
     // labels' left end.
@@ -261,7 +290,7 @@ void sketch(Painter& p, const WallData& w, double f) {
                           "r= " + Format(at(w.Clay_r, j), "0.0") + "kN/m^3",
                           "φ= " + Format(at(w.Clay_fai, j), "0.0") + "度",
                           "c = " + Format(at(w.Clay_c, j), "0.0") + "kN/m^2"},
-                         x0 - 300, true};
+                         x0 - 300, true, frame_left};
       const double mid = (y_top + yb) / 2;
       Stretch free{yb, y_top};
       if (water) {

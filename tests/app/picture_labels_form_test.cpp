@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QTest>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,14 +39,12 @@
 #include "stair/luoxuan_form.h"
 #include "stair/slab_stair_sketch.h"
 #include "support/picture_labels.h"
+#include "support/wall_sketch_picture.h"
 #include "support/ui_test_context.h"
-#include "ui/drawing_canvas.h"
-#include "ui/print_owner.h"
 #include "ui/sketch_box.h"
 #include "ui/twips.h"
 #include "wall/Shear_form.h"
 #include "wall/Wall_form.h"
-#include "wall/Wall_information_form.h"
 #include "wall/shuichi_form.h"
 
 namespace kov {
@@ -258,18 +255,13 @@ struct BasementCase {
 
 void basement_wall_pictures(test::UiTestContext& t, const std::vector<BasementCase>& cases) {
   wall::Wall_form form(t.app);
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  t.prompts.on_modal([](QDialog& d) { static_cast<wall::Wall_information_form&>(d).Command1()->click(); });
-  form.command_Click(0);
+  test::open_with_dialog_defaults(t, form);
   const QSize opened = form.size();
   const wall::WallData start = form.wall();
   for (const BasementCase& c : cases) {
     wall::WallData& w = form.wall();
     w = start;
-    if (!c.storeys.empty()) w.Ceng_N = static_cast<std::int16_t>(c.storeys.size());
-    for (std::size_t i = 0; i < c.storeys.size(); ++i) w.Ceng_H[i] = c.storeys[i];
-    for (std::size_t i = 0; i < c.civil.size(); ++i) w.Ceng_Ren[i] = c.civil[i];
+    if (!c.storeys.empty()) test::set_storeys(w, c.storeys, c.civil);
     if (c.maximised) {
       form.showMaximized();
     } else {
@@ -279,16 +271,7 @@ void basement_wall_pictures(test::UiTestContext& t, const std::vector<BasementCa
     QApplication::processEvents();
     form.draw_all();
     ASSERT_TRUE(form.view().has_value());
-    const wall::WallView v = *form.view();
-    const double outer = ui::px_to_twips(form.frameGeometry().height());
-    ui::DrawingCanvas& canvas = *form.canvas();
-    check({QString::fromStdString(c.name), canvas.size(),
-           [&form, v, outer](DrawingSurface& s) {
-             s.set_scale(v.left, v.top, v.width, v.height);
-             ui::PrintCanvas target{s, outer, v.height};
-             form.draw_preview(target);
-           },
-           &canvas});
+    check(test::wall_sketch_picture(form, QString::fromStdString(c.name)));
   }
 }
 

@@ -13,10 +13,8 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -25,6 +23,7 @@
 #include "print/print_form.h"
 #include "stair/luoxuan_form.h"
 #include "support/kept_pictures.h"
+#include "support/ocr_reader.h"
 #include "support/ui_test_context.h"
 #include "ui/display_form.h"
 #include "ui/print_owner.h"
@@ -45,13 +44,12 @@ struct Word {
   QRect box;  // page pixels
 };
 
-QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
-
 // Page 1 of `pdf` at 300 dots per inch, in grey.
 QImage render_page(const QString& pdf, const QString& stem) {
   QProcess run;
-  run.start(tool("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                               QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
+  run.start(test::installed_tool("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, stem});
   if (!run.waitForFinished(120000) || run.exitCode() != 0) return {};
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
@@ -153,53 +151,29 @@ std::vector<Word> read_numbers(const QImage& glyphs, const QString& stem, const 
       if (g.height() >= 8 && g.height() <= 60 && g.width() >= 4 && g.width() <= 300) groups.push_back(g);
     }
   }
-  constexpr int kPad = 8;
-  int width = 0, height = kPad;
-  std::vector<int> tops;
-  for (const QRect& g : groups) {
-    tops.push_back(height);
-    height += g.height() + 2 * kPad;
-    width = std::max(width, g.width() + 2 * kPad);
-  }
-  QImage sheet(std::max(width, 1), height, QImage::Format_Grayscale8);
-  sheet.fill(255);
+  std::vector<QSize> sizes;
+  for (const QRect& g : groups) sizes.push_back(g.size());
+  test::OcrSheet sheet(sizes, 8);
   // Each group's ink, its strokes thickened by a pixel all round (a stroke
   // of one printer dot renders a pixel wide or less).
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const QRect& g = groups[i];
+    const QPoint o = sheet.origin(i);
     for (int y = 0; y < g.height(); ++y) {
       for (int x = 0; x < g.width(); ++x) {
         if (glyphs.constScanLine(g.top() + y)[g.left() + x] != 0) continue;
         for (int dy = -1; dy <= 1; ++dy) {
-          std::fill_n(sheet.scanLine(tops[i] + kPad + y + dy) + kPad + x - 1, 3, uchar(0));
+          std::fill_n(sheet.image().scanLine(o.y() + y + dy) + o.x() + x - 1, 3, uchar(0));
         }
       }
     }
   }
-  const QImage big = sheet.scaled(sheet.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  test::keep_image(big, keep_as + QStringLiteral("_ocr"));
-  const QString png = stem + QStringLiteral("_ocr.png");
-  big.save(png);
-  QProcess run;
-  // One OCR thread: the engine otherwise starts a thread per core, and the
-  // three sheets read at once under a parallel test run spin against each
-  // other (minutes instead of seconds on a small machine).
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-  run.setProcessEnvironment(environment);
-  run.start(tool("tesseract"),
-            {png, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--psm"),
-             QStringLiteral("6"), QStringLiteral("-c"),
-             QStringLiteral("tessedit_char_whitelist=0123456789.-"), QStringLiteral("tsv")});
+  const std::vector<QString> read =
+      sheet.read(kZoom, stem + QStringLiteral("_ocr.png"), keep_as,
+                 {QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=0123456789.-")});
   std::vector<Word> words;
-  if (!run.waitForFinished(600000) || run.exitCode() != 0) return words;
-  for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n')) {
-    const QStringList f = line.split(u'\t');
-    if (f.size() < 12 || f[0] != QStringLiteral("5") || f[11].trimmed().isEmpty()) continue;
-    const int middle = (f[7].toInt() + f[9].toInt() / 2) / kZoom;
-    const auto row = std::upper_bound(tops.begin(), tops.end(), middle);
-    if (row == tops.begin()) continue;
-    words.push_back({f[11].trimmed(), groups[static_cast<std::size_t>(row - tops.begin() - 1)]});
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    for (const QString& w : read[i].split(u' ', Qt::SkipEmptyParts)) words.push_back({w, groups[i]});
   }
   return words;
 }
@@ -248,8 +222,8 @@ struct PrintedSheets : ::testing::Test {
   std::vector<Word> words;
 
   void SetUp() override {
-    if (tool("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    if (tool("tesseract").isEmpty()) GTEST_SKIP() << "tesseract (tesseract-ocr) is not installed";
+    if (test::installed_tool("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (test::installed_tool("tesseract").isEmpty()) GTEST_SKIP() << "tesseract (tesseract-ocr) is not installed";
   }
   // The dialog prints the owner's sheet at once.
   void print_at_once() {
@@ -402,14 +376,15 @@ TEST(OutlinePreviewOfTheSheets, AnAutomaticallyFittedSheetShowsNoWarning) {
 // characters, each one em wide, is 140 points long on the PDF page (at 96
 // dots per inch it was 19 dots, 142.5 points).
 TEST(PrintedReport, FourteenPoints) {
-  if (tool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (test::installed_tool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   test::UiTestContext t;
   ui::display_form viewer(t.app);
   viewer.set_text(QStringLiteral("一二三四五六七八九十\r\n"));
   t.prompts.answer_printer_setup(true);
   viewer.mnu_print_Click();
   QProcess run;
-  run.start(tool("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(t.printers.pdf_path()), QStringLiteral("-")});
+  run.start(test::installed_tool("pdftotext"),
+            {QStringLiteral("-bbox"), QString::fromStdString(t.printers.pdf_path()), QStringLiteral("-")});
   ASSERT_TRUE(run.waitForFinished(60000));
   const QString html = QString::fromUtf8(run.readAllStandardOutput());
   const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));

@@ -204,5 +204,59 @@ TEST(InterfaceFonts, DrawnTextDrawsLOneAndCapitalIUnlikeEachOther) {
   }
 }
 
+// How much of the centre of `digit`'s ink box is covered (0 .. 255: the
+// darkest of the pixels next to the middle), drawn on the drawing surface
+// in `font`.
+int centre_coverage(const FontSpec& font, const char* digit) {
+  QImage image(48, 48, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    QtDrawingSurface s(p, QRectF(0, 0, 48, 48));
+    s.set_font(font);
+    s.set_colour(Rgb{0, 0, 0});
+    s.text(10, 10, digit);
+  }
+  int left = 48, right = -1, top = 48, bottom = -1;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      if (qGray(image.pixel(x, y)) >= 170) continue;  // a third covered or less
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return -1;
+  int covered = 0;
+  for (int y = (top + bottom) / 2; y <= (top + bottom + 1) / 2; ++y) {
+    for (int x = (left + right) / 2; x <= (left + right + 1) / 2; ++x) {
+      covered = std::max(covered, 255 - qGray(image.pixel(x, y)));
+    }
+  }
+  return covered;
+}
+
+// Drawn text that may come out a few pixels tall (a basement storey's
+// labels squeezed into a low storey) takes its Latin from the plain-zero
+// face, its Chinese still from its Chinese face; down to 5 points (digits
+// 5 px tall) the zero's hole stays open at its centre (a quarter covered at
+// most) where the eight's waist crosses it (half covered or more).  The
+// Latin face's slashed zero covers more than a quarter of its centre at these
+// sizes: "400mm" read as "408mm".
+TEST(InterfaceFonts, PlainZeroTextKeepsTheZeroOpen) {
+  const QFont nine = surface_font(FontSpec{kSongTi, 9.0, false, true});
+  const QString text = QString::fromUtf8("0承");
+  EXPECT_EQ(family_showing(nine, text, 0).toLower(), QString::fromUtf8(kPlainZeroLatinFace).toLower());
+  EXPECT_EQ(family_showing(nine, text, 1).toLower(), resolved_face(kSongTi).toLower());
+  for (const double points : {5.0, 5.5, 6.0, 7.0, 8.0, 10.5, 12.0}) {
+    SCOPED_TRACE(points);
+    const FontSpec plain{kSongTi, points, false, true};
+    EXPECT_LE(centre_coverage(plain, "0"), 64);
+    EXPECT_GE(centre_coverage(plain, "8"), 128);
+    EXPECT_GE(centre_coverage(FontSpec{kSongTi, points, false, false}, "0"), 70);
+  }
+}
+
 }  // namespace
 }  // namespace kov::ui

@@ -137,6 +137,17 @@ double points_at(const Drawn& d, const std::string& text) {
   return NAN;
 }
 
+// Whether the font in force when `text` is drawn (its first drawing) takes
+// its digits from the plain-zero face.
+bool plain_zero_at(const Drawn& d, const std::string& text) {
+  bool plain = false;
+  for (const Call& c : d.s.calls()) {
+    if (c.op == "font") plain = c.args.at(2) != 0;
+    if (c.op == "text" && c.text == text) return plain;
+  }
+  return false;
+}
+
 // A storey's label block keeps a quarter line clear of its floor line and
 // of what stands at its top (the fixed support's line at the wall top, or
 // the simply supported triangle reaching 300 below it): the first line
@@ -192,7 +203,39 @@ TEST(WallSketch, StoreyLabelsStandClearOfTheFloorLine) {
     expect_at(d, "fy = 310N/mm^2", 4300, c.first - 4 * h, 0, 1e-3);
     if (c.civil > 0) expect_at(d, "人防地下室", 4300, c.first - 5 * h, 0, 1e-3);
     EXPECT_EQ(points_at(d, "地下第  2 层"), 10);
+    // Smaller text has a plain zero; the normal text keeps the interface's.
+    EXPECT_EQ(plain_zero_at(d, "地下第  1 层"), c.points < 10);
+    EXPECT_FALSE(plain_zero_at(d, "地下第  2 层"));
   }
+}
+
+// A block in smaller text also ends its lines a quarter line short of the
+// frame (its face is wider than the normal one).  View factor 0.1: x0 =
+// 1300, the labels start at 1600 and the frame stands at x0 + 300 + 1500 =
+// 3100.  A 1.2 m storey with six lines would take 10 x 12/13 pt for its
+// height, where "fy = 310N/mm^2" (14 characters) is 1680 x 12/13 = 1551
+// wide, more than the 1500 - h/4 left; at s x 10 pt it fits while
+// 1680 s <= 1500 - 50 s, s <= 1500 / 1730.
+TEST(WallSketch, SmallerLabelsStayClearOfTheFrame) {
+  WallData w = small_wall();
+  w.Ceng_N = 2;
+  w.Ceng_H[0] = 1.2f;
+  w.Ceng_H[1] = 3;
+  w.top_support = kTopFixed;
+  w.Ceng_Ren[0] = 5;
+  const Drawn d(w, nullptr, 0.1);
+  const double largest = 10 * 1500.0 / 1730;
+  const double points = points_at(d, "fy = 310N/mm^2");
+  EXPECT_LE(points, largest + 1e-9);
+  EXPECT_GE(points, 0.98 * largest);
+  const double h = 20 * points;
+  EXPECT_LE(1600 + 14 * 0.6 * h, 3100 - h / 4 + 1e-6);
+  // Still a quarter line clear of the storey's top and floor.
+  const auto [x, first] = d.text_at("地下第  1 层");
+  EXPECT_EQ(x, 1600);
+  EXPECT_LE(first, -1500 - h / 4 + 1e-3);
+  EXPECT_GE(first - 6 * h, -2700 + h / 4 - 1e-3);  // (1.2f m is 1200.00005 units)
+  EXPECT_TRUE(plain_zero_at(d, "fy = 310N/mm^2"));
 }
 
 TEST(WallSketch, WaterGroundSurchargeAndLayers) {
