@@ -6,6 +6,11 @@
 // `width` across the surface and y by `height` down it, so a negative height
 // puts y up.  Pen widths are in device pixels; text sizes in points.
 //
+// Every call returns at once whatever numbers it is given.  A surface that
+// draws draws nothing for a coordinate, size or angle that is not a finite
+// number (nor anything after a scale that is not), and of a shape reaching
+// out of all bounds the part that can show.
+//
 // Implementations: RecordingSurface (below, for tests) and the Qt surface of
 // the user interface, which paints on widgets, images and printers.
 #pragma once
@@ -114,7 +119,9 @@ class DrawingSurface {
   // in the current colour.
   virtual void filled_circle(double cx, double cy, double r, Rgb fill) = 0;
   // Arc of the circle above, counter-clockwise from angle `start` to `end`
-  // (radians, 0 along +x, measured the way y points up).
+  // (radians, 0 along +x, measured the way y points up).  An end a whole
+  // turn or more past the start draws the whole circle; an end short of the
+  // start is reached going on round.
   virtual void arc(double cx, double cy, double r, double start, double end) = 0;
   // Text whose top-left corner is at (x, y).
   virtual void text(double x, double y, std::string_view utf8) = 0;

@@ -15,8 +15,22 @@ namespace kov::ui {
 bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
   double t0 = 0, t1 = 1;
   const double dx = bx - ax, dy = by - ay;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    // Ends so far apart (beyond 9e307 either way) that the distance between
+    // them is no number: cut at half size, which halving makes exact, and
+    // doubled back.  (Ends that are no numbers are never cut.)
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+    double hax = ax / 2, hay = ay / 2, hbx = bx / 2, hby = by / 2;
+    if (!cut_to_box(hax, hay, hbx, hby, x0 / 2, y0 / 2, x1 / 2, y1 / 2)) return false;
+    ax = 2 * hax;
+    ay = 2 * hay;
+    bx = 2 * hbx;
+    by = 2 * hby;
+    return true;
+  }
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  int e0 = -1, e1 = -1;  // the edges the ends are cut at
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;  // parallel to this edge and outside it
@@ -24,9 +38,13 @@ bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, doubl
     }
     const double t = q[i] / p[i];
     if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
+      if (t > t0) {
+        t0 = t;
+        e0 = i;
+      }
+    } else if (t < t1) {
+      t1 = t;
+      e1 = i;
     }
     if (t0 > t1) return false;
   }
@@ -35,6 +53,11 @@ bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, doubl
   ay = sy + t0 * dy;
   bx = sx + t1 * dx;
   by = sy + t1 * dy;
+  // An end cut at an edge lies on it exactly (a line of 10^20 pixels holds
+  // its cut to the box only to some 10^4 pixels along it).
+  const double edge[4] = {x0, x1, y0, y1};
+  if (e0 >= 0) (e0 < 2 ? ax : ay) = edge[e0];
+  if (e1 >= 0) (e1 < 2 ? bx : by) = edge[e1];
   return true;
 }
 

@@ -22,8 +22,8 @@ class QPainter;
 namespace kov::ui {
 
 // Liang-Barsky: cuts the segment from (ax, ay) to (bx, by) to the box
-// [x0, x1] x [y0, y1]; false when nothing of it lies inside.  The ends must
-// be finite numbers.
+// [x0, x1] x [y0, y1]; false when nothing of it lies inside, or when an end
+// is not a finite number.
 bool cut_to_box(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1);
 
 // Whether `painter`'s lines may be set by set_image_lines(): an active

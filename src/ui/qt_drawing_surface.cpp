@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -56,6 +57,10 @@ QtDrawingSurface::QtDrawingSurface(QPainter& painter, const QRectF& device_area,
   reach_top_ = reach_.top();
   reach_right_ = reach_.right();
   reach_bottom_ = reach_.bottom();
+  // A pen no wider than the margin: where lines and curves are cut at the
+  // reach, their ends stay out of view.  (The toolkit refuses pens of
+  // 32768 pixels or more.)
+  widest_pen_ = static_cast<int>(std::min(margin, 32767.0));
   set_scale(0, 0, device_area.width(), device_area.height());
   apply_pen();
 }
@@ -207,11 +212,26 @@ bool QtDrawingSurface::pending_on_image() {
 
 void QtDrawingSurface::set_scale(double left, double top, double width, double height) {
   flush();  // the lines held back were given in the old scale
+  scale_height_ = height;
+  if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) || !std::isfinite(height)) {
+    // No mapping: every point maps to no number, so nothing is drawn (and
+    // texts measure 0) until the next scale.
+    left_ = top_ = width_ = height_ = std::numeric_limits<double>::quiet_NaN();
+    world_reach_ = {left_, left_, left_, left_};
+    return;
+  }
   left_ = left;
   top_ = top;
-  scale_height_ = height;
   width_ = width == 0 ? 1 : width;
   height_ = height == 0 ? 1 : height;
+  // The reach in world coordinates (the mapping taken back).
+  const auto back = [](double d, double world_origin, double world_extent, double device_origin,
+                       double device_extent) { return world_origin + (d - device_origin) / device_extent * world_extent; };
+  const double xa = back(reach_left_, left_, width_, area_.left(), area_.width());
+  const double xb = back(reach_right_, left_, width_, area_.left(), area_.width());
+  const double ya = back(reach_top_, top_, height_, area_.top(), area_.height());
+  const double yb = back(reach_bottom_, top_, height_, area_.top(), area_.height());
+  world_reach_ = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
 }
 
 QPointF QtDrawingSurface::to_device(double x, double y) const {
@@ -250,7 +270,7 @@ void QtDrawingSurface::clear() {
 }
 
 void QtDrawingSurface::set_pen_width(int device_pixels) {
-  const int width = device_pixels < 1 ? 1 : device_pixels;
+  const int width = std::clamp(device_pixels, 1, widest_pen_);
   if (width == pen_width_) return;
   flush();  // the lines queued so far keep the pen they were drawn with
   pen_width_ = width;
@@ -276,7 +296,13 @@ void QtDrawingSurface::set_colour(Rgb colour) {
 
 void QtDrawingSurface::set_font(const FontSpec& font) {
   flush();
-  font_ = surface_font(font);
+  // Letters of at most kLargestLetterPixels on the device (a size that is
+  // no number is taken as the least, as surface_font() takes 0).
+  const QPaintDevice* device = painter_.device();
+  const int dpi = device != nullptr && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+  FontSpec spec = font;
+  spec.size_points = std::min(spec.size_points, kLargestLetterPixels * 72.0 / dpi);
+  font_ = surface_font(spec);
   painter_.setFont(font_);
 }
 
@@ -285,7 +311,9 @@ void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
   // held (a new scale paints them first).
   const QPointF a = to_device(x1, y1), b = to_device(x2, y2);
   QLineF device(a, b);
-  if (!(within_reach(a) & within_reach(b)) && !cut_to_reach(device)) return;
+  if (!(within_reach(a) & within_reach(b)) && !cut_to_reach(device) && !cut_world_to_reach(x1, y1, x2, y2, device)) {
+    return;
+  }
   if (held_ == device_lines_.size()) flush_held();
   device_lines_[held_++] = device;
 }
@@ -328,7 +356,7 @@ std::size_t QtDrawingSurface::map_lines(const float* ends, std::size_t count, QL
     // number is never within).
     if ((sx >= rl) & (sx <= rr) & (ex >= rl) & (ex <= rr) & (sy >= rt) & (sy <= rb) & (ey >= rt) & (ey <= rb)) {
       ++written;
-    } else if (cut_to_reach(line)) {
+    } else if (cut_to_reach(line) || cut_world_to_reach(ends[0], ends[1], ends[2], ends[3], line)) {
       ++written;
     }
   }
@@ -343,31 +371,45 @@ bool QtDrawingSurface::cut_to_reach(QLineF& line) const {
   return true;
 }
 
-QtDrawingSurface::Reach QtDrawingSurface::reach_of(const QRectF& r) const {
-  if (!(std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top()) && std::isfinite(r.bottom()))) {
+bool QtDrawingSurface::cut_world_to_reach(double x1, double y1, double x2, double y2, QLineF& line) const {
+  // Only for a line whose ends map beyond all numbers: any other has been
+  // cut on the device.
+  if (std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) && std::isfinite(line.y2())) {
+    return false;
+  }
+  const WorldBox& w = world_reach_;
+  if (!cut_to_box(x1, y1, x2, y2, w.left, w.top, w.right, w.bottom)) return false;
+  line = QLineF(to_device(x1, y1), to_device(x2, y2));
+  return cut_to_reach(line);  // an end mapped back a rounding past the edge
+}
+
+QtDrawingSurface::Reach QtDrawingSurface::reach_of(double left, double top, double right, double bottom) const {
+  if (!(std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom))) {
     return Reach::Off;
   }
-  if (r.left() >= reach_.left() && r.right() <= reach_.right() && r.top() >= reach_.top() &&
-      r.bottom() <= reach_.bottom()) {
+  if (left >= reach_left_ && right <= reach_right_ && top >= reach_top_ && bottom <= reach_bottom_) {
     return Reach::Within;
   }
-  if (r.right() < reach_.left() || r.left() > reach_.right() || r.bottom() < reach_.top() ||
-      r.top() > reach_.bottom()) {
-    return Reach::Off;
-  }
+  if (right < reach_left_ || left > reach_right_ || bottom < reach_top_ || top > reach_bottom_) return Reach::Off;
   return Reach::Across;
 }
 
-std::optional<QRectF> QtDrawingSurface::box_in_reach(const QRectF& r) const {
-  switch (reach_of(r)) {
-    case Reach::Within: return r;
-    case Reach::Off: return std::nullopt;
-    case Reach::Across: break;
-  }
+std::optional<QRectF> QtDrawingSurface::box_in_reach(const QPointF& a, const QPointF& b) const {
+  // Taken from the corners: a box from -1e308 to 1e308 has no width that
+  // is a number, and a corner may map to an infinity (the side it lies
+  // beyond), cut off all the same; not to no number.
+  if (std::isnan(a.x()) || std::isnan(a.y()) || std::isnan(b.x()) || std::isnan(b.y())) return std::nullopt;
+  const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+  const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+  if (right < reach_left_ || left > reach_right_ || bottom < reach_top_ || top > reach_bottom_) return std::nullopt;
   // The edges that are cut off lie out of view: the part within reach
   // shows the same.
-  return QRectF(QPointF(std::max(r.left(), reach_.left()), std::max(r.top(), reach_.top())),
-                QPointF(std::min(r.right(), reach_.right()), std::min(r.bottom(), reach_.bottom())));
+  return QRectF(QPointF(std::max(left, reach_left_), std::max(top, reach_top_)),
+                QPointF(std::min(right, reach_right_), std::min(bottom, reach_bottom_)));
+}
+
+bool QtDrawingSurface::finite_corners(double x1, double y1, double x2, double y2) {
+  return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
 
 void QtDrawingSurface::flush_held() {
@@ -379,7 +421,8 @@ void QtDrawingSurface::flush_held() {
 
 void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
   flush();
-  const std::optional<QRectF> r = box_in_reach(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+  if (!finite_corners(x1, y1, x2, y2)) return;
+  const std::optional<QRectF> r = box_in_reach(to_device(x1, y1), to_device(x2, y2));
   if (!r) return;
   const ThinLinesUnsmoothed unsmoothed(painter_);
   painter_.drawRect(*r);
@@ -387,7 +430,8 @@ void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
 
 void QtDrawingSurface::filled_box(double x1, double y1, double x2, double y2, Rgb fill) {
   flush();
-  const std::optional<QRectF> r = box_in_reach(QRectF(to_device(x1, y1), to_device(x2, y2)).normalized());
+  if (!finite_corners(x1, y1, x2, y2)) return;
+  const std::optional<QRectF> r = box_in_reach(to_device(x1, y1), to_device(x2, y2));
   if (!r) return;
   const ThinLinesUnsmoothed unsmoothed(painter_);  // the fill ends where the crisp edges lie
   painter_.fillRect(*r, QColor(fill.r, fill.g, fill.b));
@@ -408,7 +452,7 @@ void QtDrawingSurface::ellipse(double cx, double cy, double rx, double ry) {
 }
 
 void QtDrawingSurface::device_ellipse(const QPointF& c, double rx, double ry) {
-  switch (reach_of(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry))) {
+  switch (reach_of(c.x() - rx, c.y() - ry, c.x() + rx, c.y() + ry)) {
     case Reach::Within: {
       const ThinLinesUnsmoothed unsmoothed(painter_);
       painter_.drawEllipse(c, rx, ry);
@@ -458,7 +502,13 @@ void QtDrawingSurface::curve_across_reach(const QPointF& c, double rx, double ry
     if (!(a1 > a0) || !reach_.contains(at(0.5 * (a0 + a1)))) continue;
     const int chords = static_cast<int>(std::clamp(std::ceil((a1 - a0) / step), 1.0, kMostChords));
     std::vector<QPointF>& piece = pieces.emplace_back();
-    for (int i = 0; i <= chords; ++i) piece.push_back(at(a0 + (a1 - a0) * i / chords));
+    // The piece lies within reach; a point computed a little outside (at a
+    // cut, or anywhere on a curve so large that its points are known only
+    // to many pixels) is put on the reach's edge.
+    for (int i = 0; i <= chords; ++i) {
+      const QPointF p = at(a0 + (a1 - a0) * i / chords);
+      piece.emplace_back(std::clamp(p.x(), reach_left_, reach_right_), std::clamp(p.y(), reach_top_, reach_bottom_));
+    }
   }
   const ThinLinesUnsmoothed unsmoothed(painter_);
   if (closed && painter_.brush().style() != Qt::NoBrush && rx > 0 && ry > 0) {
@@ -504,22 +554,37 @@ void QtDrawingSurface::filled_circle(double cx, double cy, double r, Rgb fill) {
 
 void QtDrawingSurface::arc(double cx, double cy, double r, double start, double end) {
   flush();
+  // An angle that is no number has no place on the circle.
+  if (!std::isfinite(start) || !std::isfinite(end)) return;
   const double rr = std::fabs(r / width_ * area_.width());
   const QPointF c = to_device(cx, cy);
-  const QRectF rect(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr);
+  constexpr double kTurn = 2 * std::numbers::pi;
+  // Counter-clockwise from the start to the end: a turn or more is the
+  // whole circle, drawn as circle() draws it; an end short of the start is
+  // reached going on round.  (Angles reduced by remainders: a span of -1e20
+  // comes into range at once.)
   double span = end - start;
-  while (span < 0) span += 2 * std::numbers::pi;
+  if (span >= kTurn) {
+    device_ellipse(c, rr, rr);
+    return;
+  }
+  if (span < 0) {
+    span = std::fmod(std::fmod(end, kTurn) - std::fmod(start, kTurn), kTurn);
+    if (span < 0) span += kTurn;
+  }
+  const double from = std::fmod(start, kTurn);
+  const QRectF rect(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr);
   const auto sixteenths = [](double radians) {
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
   };
-  switch (reach_of(rect)) {
+  switch (reach_of(c.x() - rr, c.y() - rr, c.x() + rr, c.y() + rr)) {
     case Reach::Within: {
       const ThinLinesUnsmoothed unsmoothed(painter_);
-      painter_.drawArc(rect, sixteenths(start), sixteenths(span));
+      painter_.drawArc(rect, sixteenths(from), sixteenths(span));
       return;
     }
     case Reach::Off: return;
-    case Reach::Across: curve_across_reach(c, rr, rr, start, span, false); return;
+    case Reach::Across: curve_across_reach(c, rr, rr, from, span, false); return;
   }
 }
 
@@ -529,7 +594,10 @@ void QtDrawingSurface::text(double x, double y, std::string_view utf8) {
   const QPointF p = to_device(x, y);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
   // A text wholly out of reach is left out.
-  if (!within_reach(p) && reach_of(QRectF(p, QSizeF(m.horizontalAdvance(text), m.height()))) == Reach::Off) return;
+  if (!within_reach(p) &&
+      reach_of(p.x(), p.y(), p.x() + m.horizontalAdvance(text), p.y() + m.height()) == Reach::Off) {
+    return;
+  }
   painter_.drawText(QPointF(p.x(), p.y() + m.ascent()), text);
 }
 
@@ -537,12 +605,14 @@ double QtDrawingSurface::text_width(std::string_view utf8) const {
   const QFontMetricsF m(painter_.font(), painter_.device());
   const double px =
       m.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
-  return std::fabs(px / area_.width() * width_);
+  const double w = std::fabs(px / area_.width() * width_);
+  return std::isfinite(w) ? w : 0.0;  // 0 without a mapping
 }
 
 double QtDrawingSurface::text_height(std::string_view) const {
   const QFontMetricsF m(painter_.font(), painter_.device());
-  return std::fabs(m.height() / area_.height() * height_);
+  const double h = std::fabs(m.height() / area_.height() * height_);
+  return std::isfinite(h) ? h : 0.0;  // 0 without a mapping
 }
 
 }  // namespace kov::ui

@@ -114,12 +114,20 @@ class QtDrawingSurface : public DrawingSurface {
     return (p.x() >= reach_left_) & (p.x() <= reach_right_) & (p.y() >= reach_top_) & (p.y() <= reach_bottom_);
   }
   bool cut_to_reach(QLineF& line) const;
+  // A line whose world ends (x1, y1) and (x2, y2) are finite but whose ends
+  // on the device, `line`, are not (a huge drawing on a large scale): cut
+  // to the reach in world coordinates and mapped into `line`; false for
+  // any other line or when nothing of it lies within.
+  bool cut_world_to_reach(double x1, double y1, double x2, double y2, QLineF& line) const;
+  // Whether a box's world corners are finite numbers.
+  static bool finite_corners(double x1, double y1, double x2, double y2);
   enum class Reach { Within, Across, Off };
-  // Where a device rectangle lies; one with a coordinate that is not a
-  // finite number counts as off.
-  Reach reach_of(const QRectF& r) const;
-  // A box's device rectangle cut to the reach, nothing when it lies off.
-  std::optional<QRectF> box_in_reach(const QRectF& r) const;
+  // Where a device rectangle given by its edges lies; one with an edge that
+  // is not a finite number counts as off.
+  Reach reach_of(double left, double top, double right, double bottom) const;
+  // The device rectangle of a box with corners a and b cut to the reach,
+  // nothing when it lies off or a coordinate is not a number.
+  std::optional<QRectF> box_in_reach(const QPointF& a, const QPointF& b) const;
   // An ellipse about `c` with semi-axes rx, ry in device units, in the
   // painter's pen and brush.
   void device_ellipse(const QPointF& c, double rx, double ry);
@@ -143,7 +151,16 @@ class QtDrawingSurface : public DrawingSurface {
   // left out.
   QRectF reach_;
   double reach_left_ = 0, reach_top_ = 0, reach_right_ = 0, reach_bottom_ = 0;  // its edges
+  struct WorldBox {
+    double left = 0, top = 0, right = 0, bottom = 0;  // the least and the greatest x and y
+  };
+  WorldBox world_reach_;  // the reach in world coordinates, no numbers without a mapping
   static constexpr double kLeastReachMargin = 64;  // device pixels, for a small device
+  int widest_pen_ = 1;  // device pixels
+  // The largest letter size set, in device pixels: the toolkit measures
+  // letters of about 20 000 pixels wrongly (a negative height) and draws
+  // none of 80 000.
+  static constexpr double kLargestLetterPixels = 8192;
   QColor background_;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double scale_height_ = 0;  // as given to set_scale(), 0 included

@@ -88,15 +88,20 @@ TEST(ImageLines, StayInsideTheClipAndEndOnAnyCoordinates) {
   const QRect clip(10, 10, 20, 15);  // x 10..29, y 10..24
   const double huge = 1e12;
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double most = std::numeric_limits<double>::max(), inf = std::numeric_limits<double>::infinity();
   const std::vector<QLineF> lines = {
       {0, 15, 63, 15},           // crosses the clip: its middle part is set
       {-huge, -huge, huge, huge},  // through the clip from far away
       {40, 40, 60, 45},          // outside
       {nan, 3, 20, 20},          // not a number: left out
+      {-most, 22, most, 22},     // ends further apart than any number: cut all the same
+      {-inf, 11, 20, 11},        // infinite: left out
   };
   set_lines_in_image(image, clip, 0, 0, lines.data(), static_cast<int>(lines.size()), kInk);
   for (const QPoint& p : inked(image)) EXPECT_TRUE(clip.contains(p)) << p.x() << "," << p.y();
   for (int x = 10; x < 30; ++x) EXPECT_EQ(image.pixel(x, 15), kInk) << x;
+  for (int x = 10; x < 30; ++x) EXPECT_EQ(image.pixel(x, 22), kInk) << x;
+  EXPECT_NE(image.pixel(15, 11), kInk);
   EXPECT_EQ(image.pixel(12, 12), kInk);  // on the far diagonal
   EXPECT_EQ(image.pixel(20, 20), kInk);
 }
