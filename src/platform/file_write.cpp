@@ -1,5 +1,6 @@
 #include "platform/file_write.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,85 +11,20 @@
 #include <unistd.h>
 #include <vector>
 
-namespace kov {
+#include "platform/deferred_flush.h"
+#include "platform/file_sync.h"
 
-struct FaultAccess {
-  // The faults a test has installed, innermost first (none in the program).
-  static inline ScopedFileWriteFault* innermost = nullptr;
-  // The innermost fault that names `path`.
-  static ScopedFileWriteFault* find(const std::string& path) {
-    for (ScopedFileWriteFault* f = innermost; f != nullptr; f = f->previous_) {
-      if (f->fault_.path.empty() || f->fault_.path == path) return f;
-    }
-    return nullptr;
-  }
-  static const FileWriteFault* fault(const ScopedFileWriteFault* f) { return f ? &f->fault_ : nullptr; }
-  static void hit(ScopedFileWriteFault* f) { ++f->hits_; }
-  static void folder_synced(ScopedFileWriteFault* f) {
-    if (f != nullptr) ++f->folder_syncs_;
-  }
-};
+namespace kov {
 
 namespace {
 
-using Fault = ScopedFileWriteFault;
-
-// Makes a step fail with `error` when the fault says so.
-bool injected(Fault* fault, bool FileWriteFault::*step, int error) {
-  const FileWriteFault* f = FaultAccess::fault(fault);
-  if (f == nullptr || !(f->*step)) return false;
-  FaultAccess::hit(fault);
-  errno = error;
-  return true;
-}
-
-// write(2), with the test fault: a disk that has room for `fail_after_bytes`
-// bytes of this file takes what fits and then refuses with ENOSPC.
-ssize_t write_some(int fd, const char* data, std::size_t size, std::size_t written_before, Fault* fault) {
-  const FileWriteFault* f = FaultAccess::fault(fault);
-  if (f != nullptr && f->fail_after_bytes) {
-    const std::size_t room = *f->fail_after_bytes > written_before ? *f->fail_after_bytes - written_before : 0;
-    if (room == 0) {
-      FaultAccess::hit(fault);
-      errno = ENOSPC;
-      return -1;
-    }
-    if (size > room) size = room;
-  }
-  return ::write(fd, data, size);
-}
-
-int sync_file(int fd, Fault* fault) {
-  if (injected(fault, &FileWriteFault::fail_sync, EIO)) return -1;
-  return ::fsync(fd);
-}
+using file_sync::Fault;
+using file_sync::folder_of;
+using file_sync::name_is;
 
 int rename_file(const std::string& from, const std::string& to, Fault* fault) {
-  if (injected(fault, &FileWriteFault::fail_rename, EIO)) return -1;
+  if (file_sync::injected(fault, &FileWriteFault::fail_rename, EIO)) return -1;
   return std::rename(from.c_str(), to.c_str());
-}
-
-// The folder part of a path ("." for a bare name).
-std::string folder_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Makes a rename or a new name durable.  A folder that cannot be flushed
-// changes nothing for the caller: the file is already whole under its name.
-void sync_folder(const std::string& folder, Fault* fault) {
-  FaultAccess::folder_synced(fault);
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
 }
 
 // The file a name stands for: a symbolic link is followed (to its last
@@ -118,7 +54,7 @@ std::string name_beside(const std::string& target, const char* tag) {
   const std::string tail = "." + std::to_string(::getpid()) + "-" + std::to_string(++g_name_counter) + tag;
   const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   const std::size_t name_max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
-  std::string stem = name_of(target);
+  std::string stem = file_sync::name_of(target);
   const std::size_t room = name_max > tail.size() + 1 ? name_max - tail.size() - 1 : 0;
   if (stem.size() > room) {
     std::size_t cut = room;
@@ -158,7 +94,7 @@ void take_owner_and_mode(int fd, const struct stat& from) {
 // Gives the file `target` a second name beside it (a hard link; a copy
 // where the file system makes no links).  0, or the system's error.
 int keep_beside(const std::string& target, std::string& name, Fault* fault) {
-  const FileWriteFault* f = FaultAccess::fault(fault);
+  const FileWriteFault* f = file_sync::settings(fault);
   if (f == nullptr || !f->no_hard_links) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string candidate = name_beside(target, ".kov-old");
@@ -198,7 +134,7 @@ int keep_beside(const std::string& target, std::string& name, Fault* fault) {
   }
   struct stat st {};
   if (error == 0 && ::fstat(in, &st) == 0) take_owner_and_mode(out, st);
-  if (error == 0 && ::fsync(out) != 0) error = errno;
+  if (error == 0 && file_sync::sync_plain(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;
   ::close(in);
   if (error != 0) {
@@ -214,19 +150,12 @@ int keep_beside(const std::string& target, std::string& name, Fault* fault) {
 // the write go on without).
 bool lock_file(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
-bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether the name still stands for the open file.
-bool name_is(const std::string& path, int fd) {
-  struct stat by_name {}, open {};
-  return ::stat(path.c_str(), &by_name) == 0 && ::fstat(fd, &open) == 0 && same_file(by_name, open);
-}
-
 // A cap on opening a file again when its name was given to another file
 // between the open and the lock.
 constexpr int kLockAttempts = 10;
 
 }  // namespace
+
 
 FileWrite::~FileWrite() { discard(); }
 
@@ -239,16 +168,12 @@ FileStatus FileWrite::fail(FileStep step, int error) {
 
 FileStatus FileWrite::open(const std::string& path, Mode mode) {
   discard();
-  mode_ = mode;
+  assert(stage_ == Stage::Closed && fd_ < 0 && lock_fd_ < 0 && temp_.empty() && kept_.empty());
+  way_ = mode == Mode::Append ? Way::Append : Way::Rename;
   path_ = path;
   target_ = followed_link(path);
-  temp_.clear();
-  kept_.clear();
-  regular_ = true;
-  created_ = false;
-  existed_ = false;
-  prepared_ = false;
-  placed_ = false;
+  old_file_ = false;
+  flush_deferred_ = false;
   old_size_ = 0;
   written_ = 0;
   failed_ = {};
@@ -260,25 +185,29 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
   if (mode == Mode::Append) {
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
       fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      old_file_ = fd_ >= 0;
       if (fd_ < 0 && errno == ENOENT) {
         fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created_ = fd_ >= 0;
         if (fd_ < 0 && errno == EEXIST) continue;  // created by another program meanwhile
       }
       if (fd_ < 0) return fail(FileStep::Open, errno);
       struct stat st {};
       if (::fstat(fd_, &st) != 0) {
+        // Nothing is known of its length: it is not cut, and a file this
+        // append created stays.
         const int error = errno;
-        regular_ = false;  // nothing is known of its length: it is not cut
-        roll_back();
+        ::close(fd_);
+        fd_ = -1;
         return fail(FileStep::Open, error);
       }
-      regular_ = S_ISREG(st.st_mode);
-      if (!regular_) return {};  // a device: no length to keep, nothing to lock
+      if (!S_ISREG(st.st_mode)) {
+        way_ = Way::InPlace;  // a device: no length to keep, nothing to lock
+        stage_ = Stage::Writing;
+        return {};
+      }
       if (!lock_file(fd_)) {
         ::close(fd_);
         fd_ = -1;
-        created_ = false;
         fail(FileStep::Open, EWOULDBLOCK);
         failed_.held_elsewhere = true;
         return failed_;
@@ -289,11 +218,11 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
         dev_ = static_cast<unsigned long long>(st.st_dev);
         ino_ = static_cast<unsigned long long>(st.st_ino);
         old_size_ = static_cast<long long>(st.st_size);
+        stage_ = Stage::Writing;
         return {};
       }
       ::close(fd_);
       fd_ = -1;
-      created_ = false;
     }
     return fail(FileStep::Open, EAGAIN);
   }
@@ -302,14 +231,16 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
     // A device has no old bytes to keep and no folder to write a copy in.
     fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd_ < 0) return fail(FileStep::Open, errno);
-    regular_ = false;
+    way_ = Way::InPlace;
+    old_file_ = true;
+    stage_ = Stage::Writing;
     return {};
   }
   if (exists && !S_ISREG(old.st_mode)) return fail(FileStep::Open, EINVAL);
   // The rename would replace a file that may not be written; it is refused
   // as writing it in place would be.
   if (exists && ::access(target_.c_str(), W_OK) != 0) return fail(FileStep::Open, errno);
-  existed_ = exists;
+  old_file_ = exists;
   if (exists) {
     // The old file is locked until it is replaced, so that no append of
     // this program goes to it meanwhile (a file that cannot be read is
@@ -335,7 +266,7 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
   fd_ = create_beside(target_, ".kov-tmp", temp_);
   if (fd_ < 0) {
     const int error = errno;
-    roll_back();
+    release();
     return fail(FileStep::Open, error);
   }
   if (exists) {
@@ -343,15 +274,16 @@ FileStatus FileWrite::open(const std::string& path, Mode mode) {
     // new file gets the usual ones, 0666 less the user's mask, from open().
     take_owner_and_mode(fd_, old);
   }
+  stage_ = Stage::Writing;
   return {};
 }
 
 FileStatus FileWrite::write(std::string_view bytes) {
   if (!failed_.ok()) return failed_;
-  if (fd_ < 0 || prepared_) return FileStatus{FileStep::Write, path_ + ": file is not open"};
-  Fault* fault = FaultAccess::find(path_);
+  if (stage_ != Stage::Writing) return FileStatus{FileStep::Write, path_ + ": file is not open"};
+  Fault* fault = file_sync::fault_for(path_);
   while (!bytes.empty()) {
-    const ssize_t n = write_some(fd_, bytes.data(), bytes.size(), written_, fault);
+    const ssize_t n = file_sync::write_some(fd_, bytes.data(), bytes.size(), written_, fault);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail(FileStep::Write, errno);
@@ -364,24 +296,26 @@ FileStatus FileWrite::write(std::string_view bytes) {
 }
 
 FileStatus FileWrite::prepare() {
-  if (prepared_) return {};
-  if (fd_ < 0) {
+  if (stage_ == Stage::Prepared || stage_ == Stage::Placed) return {};
+  if (stage_ == Stage::Closed) {
     return failed_.ok() ? FileStatus{FileStep::Close, path_ + ": file is not open"} : failed_;
   }
   if (!failed_.ok()) {
     roll_back();
     return failed_;
   }
-  Fault* fault = FaultAccess::find(path_);
-  // A device is not flushed: fsync() refuses most of them.
-  if (regular_ || !temp_.empty()) {
-    if (sync_file(fd_, fault) != 0) {
+  // A device is not flushed: fsync() refuses most of them.  An append under
+  // a DeferredFlush leaves its flush to the end of the run.
+  flush_deferred_ = way_ == Way::Append &&
+                    DeferredFlush::take({fd_, path_, target_, dev_, ino_, old_size_, written_, !old_file_});
+  if (way_ != Way::InPlace && !flush_deferred_) {
+    if (file_sync::sync_file(fd_, file_sync::fault_for(path_)) != 0) {
       fail(FileStep::Sync, errno);
       roll_back();
       return failed_;
     }
   }
-  if (!temp_.empty()) {
+  if (way_ == Way::Rename) {
     const int closed = ::close(fd_);
     const int close_error = errno;
     fd_ = -1;
@@ -391,7 +325,7 @@ FileStatus FileWrite::prepare() {
       return failed_;
     }
   }
-  prepared_ = true;
+  stage_ = Stage::Prepared;
   return {};
 }
 
@@ -405,15 +339,16 @@ FileStatus FileWrite::commit() {
 }
 
 FileStatus FileWrite::put_in_place(bool keep_old) {
-  if (temp_.empty()) {  // appended or written in place: the bytes are in their file
-    placed_ = true;
+  assert(stage_ == Stage::Prepared);
+  if (way_ != Way::Rename) {  // appended or written in place: the bytes are in their file
+    stage_ = Stage::Placed;
     return {};
   }
-  Fault* fault = FaultAccess::find(path_);
-  if (keep_old && existed_) {
+  Fault* fault = file_sync::fault_for(path_);
+  if (keep_old && old_file_) {
     const int error = keep_beside(target_, kept_, fault);
     if (error == ENOENT) {
-      existed_ = false;  // removed meanwhile: there is nothing to keep
+      old_file_ = false;  // removed meanwhile: there is nothing to keep
     } else if (error != 0) {
       return fail(FileStep::Replace, error);
     }
@@ -424,32 +359,34 @@ FileStatus FileWrite::put_in_place(bool keep_old) {
     return fail(FileStep::Replace, error);
   }
   temp_.clear();
-  placed_ = true;
-  sync_folder(folder_of(target_), fault);
+  stage_ = Stage::Placed;
+  file_sync::sync_folder_of(target_, fault);
   return {};
 }
 
 FileStatus FileWrite::put_back() {
-  if (!placed_) return {};
-  placed_ = false;
-  if (mode_ == Mode::Append || !regular_) {
+  if (stage_ != Stage::Placed) return {};
+  if (way_ != Way::Rename) {
+    stage_ = Stage::Prepared;
     roll_back();  // cut back, as far as the file is still this append's
     return {};
   }
-  Fault* fault = FaultAccess::find(path_);
+  Fault* fault = file_sync::fault_for(path_);
   const bool had_old = !kept_.empty();
-  const int done = injected(fault, &FileWriteFault::fail_restore, EIO) ? -1
+  const int done = file_sync::injected(fault, &FileWriteFault::fail_restore, EIO) ? -1
                    : had_old ? std::rename(kept_.c_str(), target_.c_str())
                              : ::unlink(target_.c_str());
+  FileStatus status;
   if (done == 0) {
     kept_.clear();
-    sync_folder(folder_of(target_), fault);
-    return {};
+    file_sync::sync_folder_of(target_, fault);
+  } else {
+    const int error = errno;
+    status = FileStatus(FileStep::Restore, path_ + ": " + std::strerror(error), error);
+    status.kept = kept_;
+    kept_.clear();  // it keeps the old bytes: it stays
   }
-  const int error = errno;
-  FileStatus status(FileStep::Restore, path_ + ": " + std::strerror(error), error);
-  status.kept = kept_;
-  kept_.clear();  // it keeps the old bytes: it stays
+  release();
   return status;
 }
 
@@ -458,13 +395,22 @@ void FileWrite::drop_old() {
   kept_.clear();
 }
 
+int FileWrite::close_file() {
+  if (way_ == Way::Append) ::flock(fd_, LOCK_UN);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  return closed;
+}
+
 FileStatus FileWrite::finish() {
+  assert(stage_ == Stage::Placed);
   FileStatus result;
   if (fd_ >= 0) {
-    if (mode_ == Mode::Append && created_) sync_folder(folder_of(target_), FaultAccess::find(path_));
-    const int closed = ::close(fd_);
+    if (way_ == Way::Append && !old_file_ && !flush_deferred_) {
+      file_sync::sync_folder_of(target_, file_sync::fault_for(path_));
+    }
+    const int closed = close_file();
     const int close_error = errno;
-    fd_ = -1;
     if (closed != 0) {
       result = fail(FileStep::Close, close_error);
       roll_back();
@@ -479,9 +425,7 @@ void FileWrite::release() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
   lock_fd_ = -1;
   drop_old();
-  created_ = false;
-  prepared_ = false;
-  placed_ = false;
+  stage_ = Stage::Closed;
 }
 
 bool FileWrite::still_as_appended(int fd) const {
@@ -492,36 +436,37 @@ bool FileWrite::still_as_appended(int fd) const {
 }
 
 void FileWrite::roll_back() {
-  if (!temp_.empty()) {
+  assert(stage_ != Stage::Placed || way_ != Way::Rename);
+  if (way_ == Way::Rename && !temp_.empty()) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     ::unlink(temp_.c_str());
     temp_.clear();
-  } else if (mode_ == Mode::Append && !path_.empty() && regular_) {
+  } else if (way_ == Way::Append && stage_ != Stage::Closed) {
     // Opened again when the failure came at the close.  Only what this
     // append made is undone: a file another program wrote to meanwhile (or
     // put in its place) is left as it stands.
     const int fd = fd_ >= 0 ? fd_ : ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd >= 0) {
       if (still_as_appended(fd)) {
-        if (created_) {
+        if (!old_file_) {
           ::unlink(target_.c_str());
         } else if (::ftruncate(fd, static_cast<off_t>(old_size_)) == 0) {
-          ::fsync(fd);
+          file_sync::sync_plain(fd);
         }
+        if (flush_deferred_) DeferredFlush::withdraw(dev_, ino_, written_);
       }
       if (fd != fd_) ::close(fd);
     }
   }
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (fd_ >= 0) close_file();
   release();
 }
 
 void FileWrite::discard() {
-  if (fd_ < 0 && temp_.empty() && lock_fd_ < 0 && !placed_ && kept_.empty()) return;
-  if (placed_) put_back();
-  roll_back();
+  if (stage_ == Stage::Closed) return;
+  if (stage_ == Stage::Placed) put_back();
+  if (stage_ != Stage::Closed) roll_back();
   path_.clear();
 }
 
@@ -580,13 +525,5 @@ FileStatus append_file_bytes(const std::string& path, std::string_view bytes) {
   }
   return file.commit();
 }
-
-// ---------------------------------------------------------------------------
-ScopedFileWriteFault::ScopedFileWriteFault(FileWriteFault fault)
-    : previous_(FaultAccess::innermost), fault_(std::move(fault)) {
-  FaultAccess::innermost = this;
-}
-
-ScopedFileWriteFault::~ScopedFileWriteFault() { FaultAccess::innermost = previous_; }
 
 }  // namespace kov

@@ -67,7 +67,8 @@ class GbkTextWriter {
   // Writes the fields separated by commas, then CR LF.
   FileStatus write_record(const std::vector<RecordField>& fields);
   // Flushes the text to the disk and lets the file take it; on failure the
-  // file is left as it was before open().
+  // file is left as it was before open().  An Append under a DeferredFlush
+  // leaves the flush to the end of its run (platform/deferred_flush.h).
   FileStatus close();
 
   bool is_open() const { return file_.is_open(); }

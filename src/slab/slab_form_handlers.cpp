@@ -295,26 +295,31 @@ void slab_form::Command1_Click() {
   save_data_ = 0;
   const SlabBatchRead read = read_slab_data_file(*bytes, gather_input());
   std::optional<std::int32_t> failed_line = read.bad_line;
-  for (const SlabBatchBlock& block : read.blocks) {
-    show_input(block.input);
-    const SlabBatchResult result = calculate_batch_block(block.input, state_);
-    if (!result.saved) {
-      failed_line = block.last_line;
-      break;
+  // The saves of the run wait for the disk once, after the last block
+  // (a failure of that flush is reported by the saver and leaves the last
+  // result unsaved).
+  shell_->save_batch([&] {
+    for (const SlabBatchBlock& block : read.blocks) {
+      show_input(block.input);
+      const SlabBatchResult result = calculate_batch_block(block.input, state_);
+      if (!result.saved) {
+        failed_line = block.last_line;
+        break;
+      }
+      shared.slab.Slab_Result = result.text;
+      shared.Cal_State = design::kCalculated;
+      // Save_Slab itself: the batch writes no data block and leaves the
+      // window's mark as the block gave it.
+      const bool appends = !shared.slab.Result_File.empty();
+      shell_->save_result();
+      if (appends && shared.Cal_State != design::kSaved) {
+        // A later save that could not append (the saver has reported it and
+        // forgotten the file): the run ends here.
+        failed_line = block.last_line;
+        break;
+      }
     }
-    shared.slab.Slab_Result = result.text;
-    shared.Cal_State = design::kCalculated;
-    // Save_Slab itself: the batch writes no data block and leaves the
-    // window's mark as the block gave it.
-    const bool appends = !shared.slab.Result_File.empty();
-    shell_->save_result();
-    if (appends && shared.Cal_State != design::kSaved) {
-      // A later save that could not append (the saver has reported it and
-      // forgotten the file): the run ends here.
-      failed_line = block.last_line;
-      break;
-    }
-  }
+  });
   if (failed_line) {
     const design::Message m = slab_line_message(*failed_line);
     app_.prompts().message(qs(m.text), ui::msg::OkOnly, qs(m.title));

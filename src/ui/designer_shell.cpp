@@ -183,6 +183,10 @@ void DesignerShell::save() {
 
 void DesignerShell::save_result() { cycle_->save_clicked(); }
 
+bool DesignerShell::save_batch(const std::function<void()>& saves) {
+  return saver_->save_batch(*results_.state, saves);
+}
+
 void DesignerShell::set_companion(CompanionFile companion) { saver_->set_companion(std::move(companion)); }
 
 QMenuBar* DesignerShell::menu_bar() {

@@ -188,6 +188,11 @@ class DesignerShell : public QObject {
   // The save routine alone, as a leave question's Yes runs it: without the
   // Save command's before_save (a batch run saves each slab this way).
   void save_result();
+  // Runs `saves` (calls of save_result()) as one batch whose result file
+  // waits for the disk once, at the end (ResultFileSaver::save_batch).
+  // False when that last flush failed: the user has been told, the file
+  // name is forgotten and the result is no longer marked saved.
+  bool save_batch(const std::function<void()>& saves);
   // "返回[&R]" (or a menu item with its own question, `prompt`): true when
   // the window has closed.
   bool leave(const PromptText* prompt = nullptr);

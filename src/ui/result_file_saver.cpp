@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/deferred_flush.h"
 #include "platform/gbk_text_file.h"
 #include "ui/app_context.h"
 #include "ui/file_names.h"
@@ -116,6 +117,17 @@ bool ResultFileSaver::append_companion() {
   if (!writer.print(*block) || !writer.close()) return false;
   if (companion_->block_written) companion_->block_written();
   return true;
+}
+
+bool ResultFileSaver::save_batch(std::int16_t& state, const std::function<void()>& saves) {
+  DeferredFlush flush;
+  saves();
+  const FileStatus flushed = flush.finish();
+  if (flushed) return true;
+  tell_failure(flushed);
+  file_.clear();
+  if (state == 2) state = 1;
+  return false;
 }
 
 bool ResultFileSaver::save(std::int16_t& state, const std::string& report) {

@@ -17,6 +17,14 @@
 // old length (platform/file_write.h), and a first save with a companion
 // file writes both files completely before either replaces its old file.
 //
+// A batch of saves (the slab designer's run of a data file, one save per
+// block) waits for the disk once, at its end, instead of at every save
+// (save_batch, platform/deferred_flush.h): every block before a failure
+// stays whole in the file and a failing one is cut back as any save; the
+// batch counts as saved only once that flush succeeded, and a flush that
+// fails is reported as a file that cannot be written, its blocks taken
+// back.
+//
 // The file name lives where the designer keeps it (its own value, or the
 // shared slab result file); the saver works on a reference to it.
 #pragma once
@@ -90,6 +98,15 @@ class ResultFileSaver {
   bool save(std::int16_t& state, const std::string& report);
 
   const design::ResultFileFamily& family() const { return family_; }
+
+  // Runs `saves` (calls of save() one after another) so that the files
+  // they append to are flushed to the disk once, after the last save,
+  // rather than at each.  True when that flush succeeded.  Otherwise the
+  // appends of the batch are taken back, the user is told as for any
+  // failed write ("文件无法写入：<file>: <reason>"), the file name is
+  // forgotten and `state` goes back from 2 (saved) to 1.  A batch left by
+  // an exception is still flushed.
+  bool save_batch(std::int16_t& state, const std::function<void()>& saves);
 
   // Writes a companion file beside the result file.  A first save that
   // cannot create or write it is reported like a result file that cannot be

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -471,6 +472,126 @@ TEST(FileWrite, NewNamesFlushTheirFolder) {
   EXPECT_EQ(watch.folder_syncs(), 1);
   ASSERT_TRUE(write_file_bytes(path, "replaced\r\n"));
   EXPECT_EQ(watch.folder_syncs(), 2);
+}
+
+// A new or renamed name reaches the disk only when the folder that holds it
+// is flushed.  The seam counts a folder's flush only when its fsync
+// succeeded and names the folder by its device and inode, so a flush that
+// is skipped, fails, or goes to another folder (the link's rather than its
+// target's) fails this test.
+TEST(FileWrite, NewNamesAreFlushedInTheFolderThatHoldsThem) {
+  struct Flushes {
+    int top, sub, real;  // flushes of the folders dir, dir/sub, dir/real
+    bool operator==(const Flushes&) const = default;
+  };
+  struct Case {
+    const char* name;
+    std::function<FileStatus(const TempDir&)> write;
+    Flushes expected;
+  };
+  const auto two_files = [](const TempDir& d, std::optional<FileWriteFault> second_fault) {
+    FileWrite a, b;
+    a.open(d.file("a.out"), FileWrite::Mode::Replace);
+    a.write("new a");
+    b.open(d.file("sub/b.dat"), FileWrite::Mode::Replace);
+    b.write("new b");
+    std::optional<ScopedFileWriteFault> fault;
+    if (second_fault) fault.emplace(*second_fault);
+    return commit_all({&a, &b});
+  };
+  const Case cases[] = {
+      {"replace a new file", [](const TempDir& d) { return write_file_bytes(d.file("new.out"), "x"); }, {1, 0, 0}},
+      {"replace an old file", [](const TempDir& d) { return write_file_bytes(d.file("a.out"), "x"); }, {1, 0, 0}},
+      {"append that creates", [](const TempDir& d) { return append_file_bytes(d.file("sub/new.out"), "x"); },
+       {0, 1, 0}},
+      {"append to an old file", [](const TempDir& d) { return append_file_bytes(d.file("a.out"), "x"); }, {0, 0, 0}},
+      {"replace through a link", [](const TempDir& d) { return write_file_bytes(d.file("link.out"), "x"); },
+       {0, 0, 1}},
+      {"append through a link", [](const TempDir& d) { return append_file_bytes(d.file("link.out"), "x"); },
+       {0, 0, 0}},
+      {"two files of one save", [&](const TempDir& d) { return two_files(d, std::nullopt); }, {1, 1, 0}},
+      // The first file is renamed into place and then put back: two changes
+      // of its folder, each flushed.
+      {"second rename fails",
+       [&](const TempDir& d) { return two_files(d, FileWriteFault{d.file("sub/b.dat"), std::nullopt, false, true}); },
+       {2, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::create_directory(dir.path() / "sub");
+    fs::create_directory(dir.path() / "real");
+    test::write_bytes(dir.file("a.out"), "old a");
+    test::write_bytes(dir.file("sub/b.dat"), "old b");
+    test::write_bytes(dir.file("real/target.out"), "old target");
+    fs::create_symlink("real/target.out", dir.path() / "link.out");
+    ScopedFileWriteFault watch({});
+    c.write(dir);
+    const Flushes flushed{watch.folder_syncs_of(dir.path().string()), watch.folder_syncs_of(dir.file("sub")),
+                          watch.folder_syncs_of(dir.file("real"))};
+    EXPECT_EQ(flushed, c.expected) << flushed.top << " " << flushed.sub << " " << flushed.real;
+    EXPECT_EQ(watch.folder_syncs(), c.expected.top + c.expected.sub + c.expected.real);
+  }
+}
+
+// A folder that cannot be flushed is not reported: by then the file is
+// whole under its name, and the rename cannot be taken back.  The write
+// succeeds and no flush is counted.
+TEST(FileWrite, FolderFlushThatFailsLeavesTheWriteDone) {
+  TempDir dir;
+  FileWriteFault failing;
+  failing.fail_folder_sync = true;
+  ScopedFileWriteFault fault(failing);
+  EXPECT_TRUE(write_file_bytes(dir.file("r.out"), "replaced"));
+  EXPECT_TRUE(append_file_bytes(dir.file("n.out"), "created"));
+  EXPECT_EQ(fault.hits(), 2);
+  EXPECT_EQ(fault.folder_syncs(), 0);
+  EXPECT_EQ(folder_contents(dir.path()),
+            (std::map<std::string, std::string>{{"n.out", "created"}, {"r.out", "replaced"}}));
+}
+
+// The stages of a write, as the header's table gives them, through the
+// public steps.
+TEST(FileWrite, StepsLeadFromStageToStageAsTheProtocolSays) {
+  using Stage = FileWrite::Stage;
+  TempDir dir;
+  const std::string path = dir.file("s.out");
+  test::write_bytes(path, "old");
+  for (const FileWrite::Mode mode : {FileWrite::Mode::Replace, FileWrite::Mode::Append}) {
+    SCOPED_TRACE(mode == FileWrite::Mode::Replace ? "replace" : "append");
+    FileWrite w;
+    EXPECT_EQ(w.stage(), Stage::Closed);
+    EXPECT_EQ(w.write("x").failed_at, FileStep::Write);  // not open
+    EXPECT_EQ(w.prepare().failed_at, FileStep::Close);
+    ASSERT_TRUE(w.open(path, mode));
+    EXPECT_EQ(w.stage(), Stage::Writing);
+    ASSERT_TRUE(w.write("new"));
+    EXPECT_EQ(w.stage(), Stage::Writing);
+    ASSERT_TRUE(w.prepare());
+    EXPECT_EQ(w.stage(), Stage::Prepared);
+    EXPECT_EQ(w.write("more").failed_at, FileStep::Write);  // the bytes are flushed: no more
+    ASSERT_TRUE(w.prepare());
+    EXPECT_EQ(w.stage(), Stage::Prepared);
+    w.discard();
+    EXPECT_EQ(w.stage(), Stage::Closed);
+    EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"s.out", "old"}}));
+
+    // A failed write keeps the stage and its failure; the next step undoes.
+    ASSERT_TRUE(w.open(path, mode));
+    {
+      ScopedFileWriteFault full({path, 1, false, false});
+      EXPECT_EQ(w.write("new").failed_at, FileStep::Write);
+    }
+    EXPECT_EQ(w.stage(), Stage::Writing);
+    EXPECT_EQ(w.write("x").failed_at, FileStep::Write);
+    EXPECT_EQ(w.commit().failed_at, FileStep::Write);
+    EXPECT_EQ(w.stage(), Stage::Closed);
+    EXPECT_EQ(folder_contents(dir.path()), (std::map<std::string, std::string>{{"s.out", "old"}}));
+
+    // A failed open leaves it closed.
+    EXPECT_EQ(w.open(dir.file("none/s.out"), mode).failed_at, FileStep::Open);
+    EXPECT_EQ(w.stage(), Stage::Closed);
+  }
 }
 
 // Two files written as one save: either both are replaced or both stay as

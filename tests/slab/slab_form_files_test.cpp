@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/structure_form.h"
+#include "benchmarks/slab_batch_data.h"
 #include "platform/file_write.h"
 #include "platform/gbk_text_file.h"
 #include "slab/slab_calculation.h"
@@ -533,6 +534,63 @@ TEST_F(SlabWindow, BatchSlabWhoseSaveAsIsCancelledIsNotSavedAndTheNextOneAsksAga
   EXPECT_NE(text.find("板的编号：E2"), std::string::npos);
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(state(), 2);
+}
+
+// The blocks a result file holds: a report names its slab, an edge code the
+// program does not compute stands as its message.
+int blocks_in(const std::string& gbk) {
+  const std::string text = gbk_to_utf8(gbk);
+  int n = 0;
+  for (const char* mark : {"板的编号：", "对不起，此程序无法计算"}) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++n;
+  }
+  return n;
+}
+
+// A run waits for the disk as often for 30 blocks as for 3: the first block
+// creates the result file (its bytes and its folder reach the disk before it
+// takes its name), and the appends of all later blocks are flushed once, at
+// the end of the run.
+TEST_F(SlabWindow, BatchRunWaitsForTheDiskAsOftenForThirtyBlocksAsForThree) {
+  for (const int n : {3, 30}) {
+    SCOPED_TRACE(std::to_string(n) + " blocks");
+    const std::string name = "run" + std::to_string(n);
+    test::write_bytes(t.dir.file(name + ".txt"), benchmarks::slab_batch_data_file(n));
+    t.prompts.choose_file(path((name + ".txt").c_str())).choose_file(path((name + ".out").c_str()));
+    const FileFlushCount before = file_flush_count();
+    form->Command1()->click();
+    const FileFlushCount after = file_flush_count();
+    EXPECT_EQ(after.files - before.files, 2u);
+    EXPECT_EQ(after.folders - before.folders, 1u);
+    EXPECT_EQ(blocks_in(gbk_file(*this, (name + ".out").c_str())), n);
+    EXPECT_EQ(state(), 2);
+  }
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(t.prompts.pending(), 0u);
+}
+
+// The flush at the end of the run fails: the user is told as for any result
+// file that cannot be written, the appended blocks are taken back (the file
+// holds what its creation by the first block put there), and the last
+// result is not marked saved.
+TEST_F(SlabWindow, BatchRunWhoseLastFlushFailsIsReportedAndNotSaved) {
+  test::write_bytes(t.dir.file("three.txt"), benchmarks::slab_batch_data_file(3));
+  FileWriteFault failing{t.dir.file("three.out"), std::nullopt, false, false};
+  failing.fail_sync_after = 1;  // the creation's flush passes, the run's fails
+  ScopedFileWriteFault fault(failing);
+  t.prompts.choose_file(path("three.txt")).choose_file(path("three.out")).answer_message(Answer::Ok);
+  form->Command1()->click();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text,
+            QStringLiteral("文件无法写入：") + path("three.out") + ": " + QString::fromLocal8Bit(std::strerror(EIO)));
+  EXPECT_EQ(messages()[0].style, ui::msg::Critical);
+  EXPECT_EQ(fault.hits(), 1);
+  const std::string file = gbk_file(*this, "three.out");
+  EXPECT_EQ(gbk_to_utf8(file).find(header()), 0u);
+  EXPECT_EQ(blocks_in(file), 1);
+  EXPECT_EQ(state(), 1);
+  EXPECT_TRUE(t.app.shared().slab.Result_File.empty());
+  EXPECT_EQ(t.prompts.pending(), 0u);
 }
 
 // End to end: slabs designed and saved in the window opened from the main

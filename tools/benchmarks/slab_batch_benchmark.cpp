@@ -1,88 +1,188 @@
-// Times the batch calculation of a slab data file of 1000 blocks: every
-// shape, every concrete grade C15 .. C60, strength design, crack-width
-// check and both, rectangles over all 81 edge combinations (the 28 that are
-// not computed give their message), some by the plastic method; from the
-// file's bytes through the reader and the engine to the result text.  Run
-// it from a release build:
+// Times the batch run of a slab data file of 1000 blocks (every shape,
+// every concrete grade, strength design, crack-width check and both,
+// rectangles over all 81 edge combinations, some by the plastic method:
+// tools/benchmarks/slab_batch_data.h), and counts how often it waits for
+// the disk (fsync of a file or a folder):
+//   - the calculation alone: from the file's bytes through the reader and
+//     the engine to the result texts;
+//   - the same with the result file written as the designer's saver writes
+//     it (created whole by the first block, every later block appended),
+//     once with every append flushed on its own and once as one batch
+//     (platform/deferred_flush.h);
+//   - what the user waits for: "数据文件计算" in the slab window, the data
+//     file chosen and the result file named through the window's dialogs
+//     (answered by the benchmark), every block shown in the window,
+//     calculated and saved.
+// The result files go to a new folder under the system's temporary folder,
+// or under the folder given (to measure another disk: a spinning disk or a
+// USB stick waits 10 to 100 ms per flush).  Run it from a release build,
+// with any Qt platform (offscreen will do):
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target slab_batch_benchmark
-//   build/release/slab_batch_benchmark [repetitions]
-// The batch is to take well under 1 s for the 1000 blocks.
-#include <chrono>
+//   QT_QPA_PLATFORM=offscreen build/release/slab_batch_benchmark [repetitions] [folder]
+// The batch is to take well under 1 s for the 1000 blocks, and to wait for
+// the disk a fixed number of times whatever the number of blocks.
+#include <QApplication>
+#include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
+#include "benchmark_timing.h"
+#include "slab_batch_data.h"
+#include "platform/deferred_flush.h"
+#include "platform/file_write.h"
+#include "platform/gbk_text_file.h"
 #include "slab/slab_batch.h"
 #include "slab/slab_choices.h"
+#include "slab/slab_form.h"
+#include "ui/app_context.h"
+#include "ui/file_names.h"
+#include "ui/printer_access.h"
+#include "ui/process_launcher.h"
+#include "ui/prompt_service.h"
 
 namespace {
 
-// The data file (UTF-8, CR LF), block k numbered from 0.
-std::string data_file(int blocks) {
-  std::string f;
-  for (int k = 0; k < blocks; ++k) {
-    const int shape = k % 4 + 1;               // 1 rectangle .. 4 ellipse
-    const int grade = 15 + 5 * (k / 4 % 10);   // C15 .. C60
-    const int check = k / 40 % 3 + 1;         // 1 strength, 2 crack, 3 both
-    const int code = k % 81;                   // rectangle edges
-    const int plastic = k % 8 == 0 ? 1 : 0;
-    const std::string eol = "\r\n";
-    f += "    block " + std::to_string(k + 1) + eol;
-    f += "B" + std::to_string(k + 1) + eol;
-    f += std::to_string(shape) + "," + std::to_string(grade) + "," + (k % 3 == 0 ? "310" : "210") + eol;
-    const double a = 2.0 + (k % 13) * 0.5;  // 2 .. 8 m
-    const double b = 2.5 + (k % 7) * 0.75;  // 2.5 .. 7 m
-    f += std::to_string(a) + "," + (shape == 3 ? std::to_string(30 + k % 150) : std::to_string(b)) + "," +
-         std::to_string(100 + 20 * (k % 6)) + ",15" + eol;
-    f += std::to_string(check) + "," + std::to_string(k % 5 == 0 ? 1 : 0) + "," + std::to_string(plastic) +
-         ",1." + std::to_string(k % 4) + eol;
-    if (shape == 1) {
-      // The file gives left, right, upper, lower.
-      f += std::to_string(code / 27) + "," + std::to_string(code / 3 % 3) + "," + std::to_string(code / 9 % 3) +
-           "," + std::to_string(code % 3) + eol;
-    } else if (shape != 4) {
-      f += std::to_string(k % 2) + eol;
-    }
-    const std::string q = std::to_string(8 + k % 30);
-    if (check == 1) f += q + eol;
-    if (check == 2) f += q + ",0." + std::to_string(1 + k % 4) + eol;
-    if (check == 3) f += q + "," + q + ",0.2" + eol;
+constexpr int kBlocks = 1000;
+
+// The user of the window: chooses the data file to open and the result
+// file to save into, and answers every message with OK (counted: a run of
+// this file shows none).
+class BatchUser : public kov::ui::PromptService {
+ public:
+  BatchUser(std::string data, std::string result) : data_(std::move(data)), result_(std::move(result)) {}
+  kov::ui::Answer message(const QString& text, int, const QString&) override {
+    std::fprintf(stderr, "message: %s\n", text.toStdString().c_str());
+    ++messages;
+    return kov::ui::Answer::Ok;
   }
+  QString input(const QString&, const QString&, const QString&) override { return {}; }
+  kov::ui::FileDialogResult file_dialog(const kov::ui::FileDialogRequest& request) override {
+    kov::ui::FileDialogResult r;
+    r.cancelled = false;
+    r.file_name = kov::ui::path_text(request.kind == kov::ui::FileDialogKind::Open ? data_ : result_);
+    return r;
+  }
+  bool printer_setup(QPrinter&) override { return false; }
+  void show_modal(QDialog&) override {}
+  int messages = 0;
+
+ private:
+  std::string data_, result_;
+};
+
+struct Figure {
+  kov::benchmarks::Timing time;
+  unsigned long long files = 0, folders = 0;  // flushes of one run
+};
+
+template <class Run>
+Figure measure(int repetitions, Run&& run) {
+  Figure f;
+  const kov::FileFlushCount before = kov::file_flush_count();
+  f.time = kov::benchmarks::time_runs(repetitions, run);
+  const kov::FileFlushCount after = kov::file_flush_count();
+  f.files = (after.files - before.files) / static_cast<unsigned long long>(repetitions);
+  f.folders = (after.folders - before.folders) / static_cast<unsigned long long>(repetitions);
   return f;
+}
+
+void print(const char* what, const Figure& f) {
+  std::printf("  %-58s %9.2f ms (median %9.2f, best %9.2f), %5llu flushes (%llu of files, %llu of folders)\n", what,
+              f.time.mean_ms, f.time.median_ms, f.time.best_ms, f.files + f.folders, f.files, f.folders);
+}
+
+// The result texts of the data file, as the batch computes them.
+std::vector<std::string> calculate_all(const std::string& bytes) {
+  const kov::slab::SlabBatchRead read = kov::slab::read_slab_data_file(bytes, kov::slab::default_slab_input());
+  if (read.bad_line || read.blocks.size() != kBlocks) {
+    std::fprintf(stderr, "the data file did not read (line %d)\n", read.bad_line ? *read.bad_line : 0);
+    std::exit(1);
+  }
+  std::vector<std::string> texts;
+  kov::slab::SlabState state;
+  for (const kov::slab::SlabBatchBlock& block : read.blocks) {
+    const kov::slab::SlabBatchResult r = kov::slab::calculate_batch_block(block.input, state);
+    if (!r.saved) {
+      std::fprintf(stderr, "block ending on line %d was refused\n", block.last_line);
+      std::exit(1);
+    }
+    texts.push_back(r.text);
+  }
+  return texts;
+}
+
+// The texts saved as the saver saves them: the first creates the file, every
+// later one is appended by a writer of its own.
+void save_all(const std::vector<std::string>& texts, const std::string& file) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    kov::GbkTextWriter w;
+    if (!w.open(file, i == 0 ? kov::GbkTextWriter::Mode::Create : kov::GbkTextWriter::Mode::Append) ||
+        !w.print_line(texts[i]) || !w.close()) {
+      std::fprintf(stderr, "%s could not be written\n", file.c_str());
+      std::exit(1);
+    }
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 10;
-  const std::string bytes = data_file(1000);
-  std::size_t reports = 0, refusals = 0, length = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < repetitions; ++i) {
-    const kov::slab::SlabBatchRead read = kov::slab::read_slab_data_file(bytes, kov::slab::default_slab_input());
-    if (read.bad_line || read.blocks.size() != 1000) {
-      std::fprintf(stderr, "the data file did not read (line %d)\n", read.bad_line ? *read.bad_line : 0);
-      return 1;
-    }
-    std::string result;
-    kov::slab::SlabState state;
-    reports = refusals = 0;
-    for (const kov::slab::SlabBatchBlock& block : read.blocks) {
-      const kov::slab::SlabBatchResult r = kov::slab::calculate_batch_block(block.input, state);
-      if (!r.saved) {
-        std::fprintf(stderr, "block ending on line %d was refused\n", block.last_line);
-        return 1;
-      }
-      (r.calculated ? reports : refusals) += 1;
-      result += r.text + "\r\n";
-    }
-    length = result.size();
+  QApplication application(argc, argv);
+  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  namespace fs = std::filesystem;
+  const fs::path base = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path();
+  const fs::path folder = base / ("kov-slab-batch-" + std::to_string(::getpid()));
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    std::fprintf(stderr, "%s: %s\n", folder.string().c_str(), error.message().c_str());
+    return 1;
   }
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repetitions;
-  std::printf("1000 slab blocks (%zu reports, %zu edge-code messages, %zu bytes of results): %.2f ms per run "
-              "(%d repetitions)\n",
-              reports, refusals, length, ms, repetitions);
-  return 0;
+
+  const std::string bytes = kov::benchmarks::slab_batch_data_file(kBlocks);
+  const std::string data = (folder / "slabs.txt").string();
+  if (!kov::write_file_bytes(data, bytes)) return 1;
+  const std::string result = (folder / "slabs.out").string();
+
+  std::vector<std::string> texts;
+  const Figure calculation = measure(repetitions, [&] { texts = calculate_all(bytes); });
+  std::size_t reports = 0;
+  for (const std::string& t : texts) reports += t.find("对不起") == std::string::npos;
+
+  const Figure flushed_each = measure(repetitions, [&] {
+    texts = calculate_all(bytes);
+    save_all(texts, result);
+  });
+  const Figure flushed_once = measure(repetitions, [&] {
+    texts = calculate_all(bytes);
+    kov::DeferredFlush run;
+    save_all(texts, result);
+    if (!run.finish()) std::exit(1);
+  });
+
+  BatchUser user(data, (folder / "window.out").string());
+  kov::ui::SystemPrinterAccess printers;
+  kov::ui::SystemProcessLauncher launcher;
+  kov::ui::AppContext app(user, printers, launcher);
+  kov::slab::slab_form form(app);
+  form.show();
+  const Figure window = measure(repetitions, [&] { form.Command1()->click(); });
+  const auto length = fs::file_size(folder / "window.out", error);
+
+  std::printf("%d slab blocks (%zu reports, %zu edge-code messages), result files in %s, %d repetitions:\n",
+              kBlocks, reports, texts.size() - reports, folder.string().c_str(), repetitions);
+  print("calculation alone", calculation);
+  print("calculation and saves, every append flushed", flushed_each);
+  print("calculation and saves as one batch", flushed_once);
+  print("the slab window's data-file run into a result file", window);
+  std::printf("  window result file %llu bytes, %d messages shown\n", static_cast<unsigned long long>(length),
+              user.messages);
+  fs::remove_all(folder, error);
+  return user.messages == 0 ? 0 : 1;
 }
