@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/write_failure.h"
 #include "platform/gbk_text_file.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
@@ -337,7 +338,7 @@ DataFileOutcome open_data_file(ContinuousBeamModel& m, const std::string& path) 
 DataFileOutcome save_data_file(ContinuousBeamModel& m, const std::string& path) {
   const FileStatus status = write_file_bytes(path, data_file_bytes(m));
   if (!status) {
-    return {false, design::Message{"文件无法写入：" + path, std::string(kDesignerTitle),
+    return {false, design::Message{design::cannot_write_text(status), std::string(kDesignerTitle),
                                    design::kPlainMessage}};
   }
   m.Project_Name = project_name_from_path(path, m.Project_Name);

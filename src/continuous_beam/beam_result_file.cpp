@@ -4,6 +4,7 @@
 
 #include "design/report_lines.h"
 #include "design/result_file_family.h"
+#include "design/write_failure.h"
 #include "platform/gbk_text_file.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
@@ -107,7 +108,7 @@ DataFileOutcome save_result_file(const ContinuousBeamModel& m, const BeamResults
   }
   const FileStatus status = write_file_bytes(path, utf8_to_gbk(result_file_text(m, r)));
   if (!status) {
-    return {false, design::Message{"文件无法写入：" + path, std::string(kDesignerTitle), design::kPlainMessage}};
+    return {false, design::Message{design::cannot_write_text(status), std::string(kDesignerTitle), design::kPlainMessage}};
   }
   return {true, std::nullopt};
 }

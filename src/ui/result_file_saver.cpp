@@ -10,6 +10,7 @@
 #include "ui/app_context.h"
 #include "ui/file_names.h"
 #include "ui/prompt_service.h"
+#include "ui/write_failure_text.h"
 
 namespace kov::ui {
 
@@ -83,13 +84,9 @@ FileStatus ResultFileSaver::create_with_companion(const std::string& report, boo
 }
 
 void ResultFileSaver::tell_failure(const FileStatus& status) {
-  QString text;
-  if (status.held_elsewhere) {
-    text = qs(family_.open_failure_message);
-  } else {
-    text = QStringLiteral("文件无法写入：") + path_text(status.detail);
-    if (!status.kept.empty()) text += QStringLiteral("\n原来的文件保存在：") + path_text(status.kept);
-  }
+  // Another write holds the file: the family's own text; any other
+  // failure names the file and the system's reason.
+  const QString text = status.held_elsewhere ? qs(family_.open_failure_message) : cannot_write_text(status);
   app_.prompts().message(text, msg::Critical, qs(family_.message_title));
 }
 

@@ -1,25 +1,17 @@
-// The message that tells the user a file could not be written, shared by
-// every window that writes a file the user chose (the text editor's save,
-// the PDF file of a print job):
-//   "文件无法写入：<file>: <reason>"
-// The reason is the system's (strerror, in the language of the user's
-// locale) or the program's own where the system gives none.  A file that
-// another write of this program holds (FileStatus::held_elsewhere) is named
-// with the text the designers' result files use for a file in use, and the
-// file that keeps the old bytes of a save that could not be undone is named
-// on a line of its own.
+// The message that tells the user a file could not be written
+// (design/write_failure.h), for a window: every window that writes a file
+// the user chose (the text editor's save, the PDF file of a print job, a
+// designer's result file) shows this text.
 #pragma once
 
 #include <QString>
 
-#include "platform/file_write.h"
+#include "design/write_failure.h"
 
 namespace kov::ui {
 
-// The reason given for a file that another write holds, in place of the
-// system's "resource temporarily unavailable".
-inline constexpr const char* kFileHeldReason = "文件已经被其它程序打开,请换一个文件名 !";
-
+// The text with its file names shown as the toolkit shows names
+// (ui/file_names.h).
 QString cannot_write_text(const FileStatus& status);
 
 }  // namespace kov::ui

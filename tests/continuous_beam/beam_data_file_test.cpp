@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -315,7 +317,8 @@ TEST(DataFile, FileThatCannotBeWrittenIsReported) {
   const DataFileOutcome outcome = save_data_file(m, path);
   EXPECT_FALSE(outcome.done);
   ASSERT_TRUE(outcome.message.has_value());
-  EXPECT_EQ(outcome.message->text, "文件无法写入：" + path);
+  // The file and the system's reason: the folder is missing.
+  EXPECT_EQ(outcome.message->text, "文件无法写入：" + path + ": " + std::strerror(ENOENT));
   EXPECT_EQ(outcome.message->title, "连续梁设计");
   EXPECT_EQ(m.Cal_State, 0);
   EXPECT_EQ(m.Project_Name, "工程1");
