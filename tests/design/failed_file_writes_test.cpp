@@ -49,7 +49,9 @@ TEST(FailedFileWrites, EveryWholeFileWriterLeavesTheOldFile) {
   ASSERT_TRUE(wall_outcome.results.has_value());
 
   auto beam_message_names = [](const continuous_beam::DataFileOutcome& out, const std::string& path) {
-    return !out.done && out.message && out.message->text == "文件无法写入：" + path;
+    // The file, then the system's reason (which one depends on the fault).
+    const std::string named = "文件无法写入：" + path + ": ";
+    return !out.done && out.message && out.message->text.starts_with(named) && out.message->text.size() > named.size();
   };
   const Writer writers[] = {
       {"continuous beam data file",
