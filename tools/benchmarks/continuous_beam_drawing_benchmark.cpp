@@ -32,6 +32,7 @@
 // `row` times that row alone and `width` that window width alone (for a
 // profiler).  The last line gives the
 // worst median of all rows and sizes against the target.
+#include "own_runtime_folder.h"
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
 #include <QApplication>
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   const auto wanted = [&](const char* row) { return only == nullptr || std::strcmp(only, row) == 0; };
   kov::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QApplication application(argc, argv);
   ScriptedPrompts prompts;
   NoPrinters printers;

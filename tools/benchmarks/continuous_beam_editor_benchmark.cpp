@@ -13,6 +13,7 @@
 //   cmake --build build/release --target continuous_beam_editor_benchmark
 //   build/release/continuous_beam_editor_benchmark [repetitions]
 // The editor expects each under 16 ms.
+#include "own_runtime_folder.h"
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
 #include <QGuiApplication>
@@ -84,6 +85,7 @@ class ImageHost : public BeamEditorHost {
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::atoi(argv[1]) : 20;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QGuiApplication app(argc, argv);
   ContinuousBeamModel m = largest_beam();
   BeamResults results;

@@ -15,6 +15,7 @@
 //   build/release/continuous_beam_print_benchmark [repetitions]
 // The preview redraw is held to one 60 Hz frame: the last line gives the
 // worse median of the two previews against that target of 16 ms.
+#include "own_runtime_folder.h"
 #include "benchmark_timing.h"
 #include "largest_continuous_beam.h"
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
   kov::keep_freed_memory_for_reuse();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QGuiApplication app(argc, argv);
 
   ContinuousBeamModel m = largest_beam();

@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "own_runtime_folder.h"
 #include "benchmark_timing.h"
 #include "slab_batch_data.h"
 #include "platform/deferred_flush.h"
@@ -133,6 +134,7 @@ void save_all(const std::vector<std::string>& texts, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QApplication application(argc, argv);
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   namespace fs = std::filesystem;

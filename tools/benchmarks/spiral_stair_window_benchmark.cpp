@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "own_runtime_folder.h"
 #include "stair/luoxuan_form.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
@@ -22,6 +23,7 @@
 #include "ui/prompt_service.h"
 
 int main(int argc, char** argv) {
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QApplication application(argc, argv);
   kov::ui::use_interface_fonts();
   const int repetitions = argc > 1 ? std::atoi(argv[1]) : 50;

@@ -20,6 +20,7 @@
 //   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   ninja -C build/rel text_editor_open_benchmark
 //   build/rel/text_editor_open_benchmark [repetitions]
+#include "own_runtime_folder.h"
 #include "benchmark_timing.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ double run_child(const char* self, const char* what, const QString& path) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QApplication app(argc, argv);
   if (argc == 4 && std::string(argv[1]) == "--one") {
     return run_one(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "own_runtime_folder.h"
 #include "ui/qt_drawing_surface.h"
 #include "ui/twips.h"
 #include "wall/wall_calculation.h"
@@ -20,6 +21,7 @@
 #include "wall/wall_view.h"
 
 int main(int argc, char** argv) {
+  const kov::benchmarks::OwnRuntimeFolder runtime_folder;
   QGuiApplication app(argc, argv);
   const int repetitions = argc > 1 ? std::atoi(argv[1]) : 50;
   using namespace kov::wall;
