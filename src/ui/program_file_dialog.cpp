@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -115,10 +117,11 @@ ProgramFileDialog::ProgramFileDialog(QWidget* parent, FileDialogKind kind, int f
 // The refusals and the question use the toolkit's own file-dialog texts
 // (Chinese through its catalogue).
 void ProgramFileDialog::accept() {
+  const auto* name_box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  keep_only_the_named_row(name_box);
   const QStringList files = selectedFiles();
   if (files.isEmpty()) return QFileDialog::accept();
   const QFileInfo info(files.constFirst());
-  const auto* name_box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   // A folder (or "..") is opened by the dialog itself.
   if (info.isDir() || (name_box != nullptr && name_box->text() == QLatin1String(".."))) {
     return QFileDialog::accept();
@@ -140,6 +143,30 @@ void ProgramFileDialog::accept() {
     if (replace != Answer::Yes) return;
   }
   QFileDialog::accept();
+}
+
+// While a path is typed, the dialog selects in its list each prefix that
+// names an entry (the folder on the way to the file) and takes such a row
+// off again only while the name box holds the focus, so a folder row can
+// stay selected beside the file.  The dialog takes its files from the
+// selected rows, first the folder: it would open the folder and not the
+// file.  This dialog chooses one file, named in the name box, so of the
+// selected rows only the one the name box names stays selected.
+void ProgramFileDialog::keep_only_the_named_row(const QLineEdit* name_box) {
+  if (name_box == nullptr || name_box->text().isEmpty()) return;
+  auto* list = findChild<QListView*>(QStringLiteral("listView"));
+  if (list == nullptr || list->selectionModel() == nullptr) return;
+  QItemSelectionModel& selection = *list->selectionModel();
+  const QModelIndexList rows = selection.selectedRows();
+  if (rows.size() < 2) return;
+  const QString named = QDir::cleanPath(directory().absoluteFilePath(name_box->text()));
+  const auto path_of = [](const QModelIndex& row) {
+    return QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString());
+  };
+  if (std::none_of(rows.begin(), rows.end(), [&](const QModelIndex& row) { return path_of(row) == named; })) return;
+  for (const QModelIndex& row : rows) {
+    if (path_of(row) != named) selection.select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+  }
 }
 
 void ProgramFileDialog::showEvent(QShowEvent* event) {

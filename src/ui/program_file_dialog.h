@@ -19,6 +19,7 @@
 
 class QDateTime;
 class QFileInfo;
+class QLineEdit;
 
 namespace kov::ui {
 
@@ -38,6 +39,9 @@ class ProgramFileDialog : public QFileDialog {
   // Widens the sidebar and the size, type and date columns to their
   // widest texts, and the dialog with them.
   void fit_columns();
+  // Of several selected rows, keeps selected only the one the name box
+  // names (when one does).
+  void keep_only_the_named_row(const QLineEdit* name_box);
 
   FileDialogKind kind_;
   int flags_;

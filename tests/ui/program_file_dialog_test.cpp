@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,41 @@ TEST(ProgramFileDialog, FlagsDecideWhichNamesTheDialogTakes) {
     }
   }
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.txt"))));  // the dialog creates nothing
+}
+
+// Typing a full path selects the folder on the way in the list, and the
+// dialog takes that row off again only while its name box holds the focus.
+// With such a folder row left selected beside the file the name box names,
+// Open opens the file, not the folder.
+TEST(ProgramFileDialog, AFolderRowLeftSelectedBesideTheNamedFileOpensTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile f(dir.filePath(QStringLiteral("beam.out")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("beam.out.d")));
+  for (const int flags : {2048, 4096}) {  // File > Edit; a data file that must exist
+    ProgramFileDialog dialog(nullptr, FileDialogKind::Open, flags, [](const QString&, int) { return Answer::Ok; });
+    dialog.setDirectory(dir.path());
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(list != nullptr && name != nullptr && model != nullptr);
+    dialog.show();
+    const QModelIndex folder = model->index(dir.filePath(QStringLiteral("beam.out.d")));
+    const QModelIndex file = model->index(dir.filePath(QStringLiteral("beam.out")));
+    ASSERT_TRUE(folder.isValid() && file.isValid());
+    name->setText(QStringLiteral("beam.out"));
+    // Set after the name, whose edits move the selection.
+    list->selectionModel()->select(folder, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->selectionModel()->select(file, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(dialog.selectedFiles().size(), 2) << flags;
+
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << flags;
+    ASSERT_EQ(dialog.selectedFiles().size(), 1) << flags;
+    EXPECT_EQ(QDir::cleanPath(dialog.selectedFiles().constFirst()), QDir::cleanPath(f.fileName())) << flags;
+  }
 }
 
 // The detail view at the dialog's first size: type names in Chinese, and
