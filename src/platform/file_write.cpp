@@ -156,7 +156,6 @@ constexpr int kLockAttempts = 10;
 
 }  // namespace
 
-
 FileWrite::~FileWrite() { discard(); }
 
 FileStatus FileWrite::fail(FileStep step, int error) {

@@ -43,5 +43,4 @@ inline std::string slab_batch_data_file(int blocks) {
   return f;
 }
 
-
 }  // namespace kov::benchmarks
